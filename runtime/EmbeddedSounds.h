@@ -1,0 +1,41 @@
+// Embedded sounds: a table of class names "<id>Class" to always-ready sounds, read from a folder of the asset
+// library (MP3 files named "<id>Class.mp3"), each decoded once on first use and shared.
+#pragma once
+
+#include "runtime/PlatformSound.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace kb {
+
+struct EmbeddedLookup {
+    PlatformSoundPtr sound;
+    std::string error; ///< "no embedded sound named '<class>'", or the decoder's error.
+    bool isError() const { return !sound; }
+};
+
+/// The embedded sounds of the run; the table made last is current.
+class EmbeddedSounds {
+public:
+    EmbeddedSounds();
+    ~EmbeddedSounds();
+    static EmbeddedSounds& current();
+    static bool hasCurrent();
+
+    /// Lists the folder's "*Class.mp3" files; decoding waits for the first lookup of each.
+    void loadFolder(const std::string& directory);
+    /// Adds a ready sound under `className` (tests, and sounds made in memory).
+    void add(const std::string& className, PlatformSoundPtr sound);
+    bool has(const std::string& className) const;
+    /// The sound of `className`, decoded once and shared; an error when there is none or it fails to decode.
+    EmbeddedLookup find(const std::string& className);
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::string> m_files;
+    std::map<std::string, PlatformSoundPtr> m_decoded;
+};
+
+} // namespace kb

@@ -1,0 +1,55 @@
+// File fetch: a file under the asset root, read as raw bytes in the background, the result posted to the loop.
+#pragma once
+
+#include "runtime/Mp3Decoder.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kb {
+
+struct FetchResult {
+    SharedBytes bytes;     ///< Set on success.
+    std::string errorText; ///< The system's error text on failure ("No such file or directory").
+    bool isError() const { return !bytes; }
+};
+
+/// One running fetch. Cancelling it (or dropping every reference) means its result is never delivered.
+class FetchRequest {
+public:
+    void cancel() { m_cancelled = true; }
+    bool isCancelled() const { return m_cancelled; }
+
+private:
+    bool m_cancelled = false;
+};
+
+struct FetchStart {
+    std::shared_ptr<FetchRequest> request; ///< Set when the fetch started.
+    std::string error;                     ///< Why it did not start: "path escapes the asset root", ...
+    bool isError() const { return !request; }
+};
+
+/// Reads files relative to the asset root. Paths with "..", absolute paths, backslashes or NUL bytes fail to
+/// start. The result runs on the main thread; headless it lands on the next turn of the loop at the same
+/// virtual time, plus the latency set for tests. The fetcher made last is current.
+class Fetcher {
+public:
+    explicit Fetcher(std::string assetRoot);
+    ~Fetcher();
+    static Fetcher& current();
+    static bool hasCurrent();
+
+    const std::string& assetRoot() const { return m_assetRoot; }
+    /// Extra virtual time before a result lands (tests of loads that end late).
+    void setLatencyMs(std::int64_t latencyMs) { m_latencyMs = latencyMs; }
+
+    FetchStart start(const std::string& path, std::function<void(FetchResult)> onDone);
+
+private:
+    std::string m_assetRoot;
+    std::int64_t m_latencyMs = 0;
+};
+
+} // namespace kb

@@ -1,0 +1,95 @@
+// The stage: the display list's root, the display frame with its phases, per-frame callbacks and touch dispatch.
+#pragma once
+
+#include "runtime/Clip.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace kb {
+
+enum class StageQuality { Low, Medium, High };
+
+const char* toString(StageQuality quality);
+/// "low", "medium", "high"; anything else gives false and leaves `quality` alone.
+bool parseStageQuality(const std::string& text, StageQuality& quality);
+
+/// The display list and its clock of display frames. One display frame (runDisplayFrame) runs, in order:
+///  1. Advance: every playing clip on the display list whose first-frame set-up is done moves one frame;
+///     past the last frame it wraps to 1; a clip of one frame never re-enters its frame.
+///  2. For each clip that entered a frame, parents before children: its placed children are brought up to
+///     date, then the frame's script runs. A clip that code moved before its turn drops its pending script.
+///  3. First-frame set-up of every clip created since the last display frame and now on the display list:
+///     children before parents within a new subtree, then in order of creation. A clip created during this
+///     phase waits for the next display frame.
+///  4. Per-frame callbacks, in order of registration.
+/// Drawing (phase 5) belongs to the renderer, which the caller runs after this.
+///
+/// The stage made last is current (`Stage::current()`); clips reach it through their root.
+class Stage {
+public:
+    static constexpr int FRAMES_PER_SECOND = 30;
+    static constexpr int WIDTH = 480;
+    static constexpr int HEIGHT = 800;
+
+    Stage();
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    static Stage& current();
+    static bool hasCurrent();
+
+    /// The root clip (AppRoot in the app). Setting it puts the clip on the display list.
+    void setRoot(Clip::Ptr root);
+    const Clip::Ptr& root() const { return m_root; }
+
+    /// Display frames run so far.
+    std::uint64_t frameCount() const { return m_frameCount; }
+    /// The virtual or wall-clock time at which display frame `frameIndex` is due: frameIndex * 1000 / 30 ms.
+    static std::int64_t frameDueMs(std::uint64_t frameIndex);
+
+    void runDisplayFrame();
+
+    /// Per-frame callbacks (phase 4). Adding a key twice keeps one; removal during phase 4 takes effect after it.
+    void addFrameCallback(const HandlerKey& key, std::function<void()> callback);
+    void removeFrameCallback(const HandlerKey& key);
+
+    /// Touch input in stage coordinates. A press and a release go to the topmost visible, touch-enabled clip
+    /// under the point and bubble to its ancestors, target first; a release on the clip that took the press
+    /// is followed by a tap on it. Screen-wide listeners see every tap after the bubbling.
+    void pressAt(double x, double y);
+    void releaseAt(double x, double y);
+    /// The clip a touch at this point would target, or nullptr.
+    Clip* hitTest(double x, double y) const;
+    void addScreenTapListener(const HandlerKey& key, TouchHandler handler);
+    void removeScreenTapListener(const HandlerKey& key);
+
+    StageQuality quality() const { return m_quality; }
+    void setQuality(StageQuality quality) { m_quality = quality; }
+
+    // Bookkeeping the clips report; not for app code.
+    void noteCreated(Clip& clip);
+    void noteEntered(Clip& clip);
+
+private:
+    Clip::Ptr m_root;
+    std::uint64_t m_frameCount = 0;
+    StageQuality m_quality = StageQuality::Medium;
+    struct FrameCallback {
+        HandlerKey key;
+        std::function<void()> callback;
+        bool removed = false;
+    };
+    std::vector<FrameCallback> m_frameCallbacks;
+    struct ScreenListener {
+        HandlerKey key;
+        TouchHandler handler;
+    };
+    std::vector<ScreenListener> m_screenTapListeners;
+    std::vector<std::weak_ptr<Clip>> m_created; ///< Awaiting first-frame set-up, in order of creation.
+    std::weak_ptr<Clip> m_pressTarget;
+};
+
+} // namespace kb
