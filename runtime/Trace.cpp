@@ -47,4 +47,28 @@ void Trace::tap(const std::string& path)
         write("tap " + orDash(path));
 }
 
+void Trace::soundPlay(const std::string& source, int loops, std::uint64_t channelId)
+{
+    if (isEnabled())
+        write("play " + source + " loops=" + std::to_string(loops) + " ch=" + (channelId ? std::to_string(channelId) : std::string("none")));
+}
+
+void Trace::soundStop(std::uint64_t channelId)
+{
+    if (isEnabled())
+        write("stop ch=" + std::to_string(channelId));
+}
+
+void Trace::soundStopAll()
+{
+    if (isEnabled())
+        write("stopall");
+}
+
+void Trace::soundEnd(std::uint64_t channelId)
+{
+    if (isEnabled())
+        write("end ch=" + std::to_string(channelId));
+}
+
 } // namespace kb

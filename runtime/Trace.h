@@ -2,6 +2,7 @@
 // It is not the app's diagnostic output.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -19,6 +20,11 @@ public:
     static void swap(const std::string& containerPath, const std::string& className);
     static void gotoFrame(const std::string& path, int frame, const std::string& label);
     static void tap(const std::string& path);
+    /// "play <source> loops=<n> ch=<id>", or "ch=none" when `channelId` is 0 (no channel came back).
+    static void soundPlay(const std::string& source, int loops, std::uint64_t channelId);
+    static void soundStop(std::uint64_t channelId);
+    static void soundStopAll();
+    static void soundEnd(std::uint64_t channelId);
 };
 
 } // namespace kb
