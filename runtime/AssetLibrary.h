@@ -23,9 +23,10 @@ struct AssetLoadResult {
 class AssetLibrary {
 public:
     /// Reads every "*.json" file of `directory` in name order. A broken file, a duplicate symbol or a placed
-    /// class that is neither a symbol nor in `knownClasses` fails the whole load.
+    /// class that is neither a symbol nor in `knownClasses` fails the whole load. Never throws: every fault
+    /// comes back as the result's error (format in docs/assets.md).
     static AssetLoadResult loadDirectory(const std::string& directory, const std::vector<std::string>& knownClasses = {});
-    /// Parses one file's text; `fileName` is what error messages name.
+    /// Parses one file's text; `fileName` is what error messages name. Never throws.
     static AssetLoadResult loadText(const std::string& text, const std::string& fileName, const std::vector<std::string>& knownClasses = {});
 
     const Symbol* find(const std::string& name) const;

@@ -6,8 +6,9 @@
 
 namespace kb {
 
-/// The banner of the run; the one made last is current. Either step can be made to fail (tests), and the app
-/// goes on without a banner.
+/// The banner of the run; the one made last (and not yet destroyed) is current. Either step can be made to fail
+/// (tests), and the app goes on without a banner: failures are results, never exceptions. The renderer draws
+/// the placeholder from isShown() and unitId().
 class Banner {
 public:
     static constexpr int WIDTH = 320;
@@ -21,8 +22,10 @@ public:
     /// The build-time unit identifier.
     static std::string configuredUnitId();
 
+    /// False when made to fail; show() then fails until a later initialize succeeds.
     bool initialize();
-    /// Shows the placeholder for `unitId`; false (and nothing shown) before a successful initialize.
+    /// Shows the placeholder for `unitId`; false (and nothing changed) before a successful initialize or when
+    /// made to fail.
     bool show(const std::string& unitId);
     bool isShown() const { return m_shown; }
     const std::string& unitId() const { return m_unitId; }

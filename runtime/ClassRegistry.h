@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace kb {
 
@@ -36,6 +37,15 @@ public:
 
     /// True when `create(name)` would succeed.
     bool has(const std::string& name) const;
+
+    /// The names of the registered C++ classes, in no set order: the known classes the library loader takes.
+    std::vector<std::string> classNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : m_factories)
+            names.push_back(entry.first);
+        return names;
+    }
 
     /// A new instance of the class `name`, named "" and not yet on the display list; its frame-1 placed
     /// children exist already, and its first-frame set-up runs at the next display frame.

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "runtime/ClipError.h"
+#include "runtime/Geometry.h"
 #include "runtime/Symbol.h"
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,20 @@ public:
     /// The shapes of this clip's own symbol shown on the current frame, in drawing order.
     std::vector<const Shape*> currentShapes() const;
 
+    // --- Geometry ---------------------------------------------------------------------------------------
+    /// This clip's own transform as a matrix (translate * rotate * scale).
+    Matrix localMatrix() const { return Matrix::fromTransform(m_transform); }
+    /// From this clip's coordinates to its root's (the stage's, for a clip on the stage).
+    Matrix stageMatrix() const;
+    /// The union of the visible content of this subtree in stage coordinates: own current shapes (text
+    /// approximated, hit areas included) and children's, through their transforms. Hidden clips of the
+    /// subtree, this one included, are left out; ancestors' visibility is not looked at. Nothing when there
+    /// is no content.
+    std::optional<Rect> boundsOnStage() const;
+    /// True when one of this clip's own current shapes takes a touch at the point, in this clip's coordinates
+    /// (children, visibility and touch enabling are the stage's concern).
+    bool hitTestLocal(double localX, double localY) const;
+
     // --- Touch ------------------------------------------------------------------------------------------
     /// Registers `handler` for `kind` under `key`; a key already armed for that kind keeps its first handler.
     void addTouchHandler(TouchKind kind, const HandlerKey& key, TouchHandler handler);
@@ -186,27 +202,55 @@ private:
         HandlerKey key;
         TouchHandler handler;
     };
+    /// The live instance of one placement while the playhead is inside its span.
+    struct PlacedSlot {
+        std::weak_ptr<Clip> instance;
+        bool active = false;
+    };
 
-    // Implemented with the timeline; see Clip.cpp.
+    // Timeline (ClipTimeline.cpp).
     void bindSymbol(const std::string& className, const Symbol* symbol);
+    /// Shows `frame`: a move by code (runScript) or the advance of a display frame (the stage runs the rest).
     void enterFrame(int frame, bool runScript);
+    void applyStopMarker();
     void updatePlacedChildren();
+    void createPlacedChild(std::size_t placementIndex);
+    int placedInsertionIndex(std::size_t placementIndex) const;
     void runFrameScript();
+    void checkFrame(int frame, const char* operation) const;
+    void traceMove(int frame, const std::string& label) const;
+
+    // Children (Clip.cpp).
+    void detachFromParent();
+    void noteAttached();
+    bool isPlacedHere(const Clip& child) const { return child.m_parent == this && child.m_placedBy == this; }
+    void collectBounds(const Matrix& toStage, std::optional<Rect>& bounds) const;
+
+    /// The creation number of the clip made last; each new clip takes the next one.
+    static std::uint64_t& creationCounter();
 
     std::string m_className = "Clip";
     std::string m_name;
     Clip* m_parent = nullptr;
+    Stage* m_stage = nullptr; ///< Set on the stage's root clip only.
     const Symbol* m_symbol = nullptr;
     int m_currentFrame = 1;
     bool m_playing = true;
     bool m_setUpDone = false;
-    bool m_scriptPending = false;
+    bool m_queuedForSetUp = false;
+    bool m_inSetUpBatch = false;
+    /// The script of the frame shown is still to run: frame 1 until the first-frame set-up, or the frame the
+    /// advance entered until phase 2 reaches the clip. A move by code clears it.
+    bool m_scriptPending = true;
     Transform m_transform;
     bool m_visible = true;
     bool m_touchEnabled = true;
     std::vector<Ptr> m_children;
-    std::map<int, std::function<void()>> m_frameScripts;
-    std::map<int, std::weak_ptr<Clip>> m_placedByPlacement; ///< Placement index to the live instance.
+    /// Index frame - 1; null for no script. Shared, so a running script survives its clip replacing it.
+    std::vector<std::shared_ptr<const std::function<void()>>> m_frameScripts;
+    std::vector<PlacedSlot> m_placed;                  ///< One per placement of the symbol.
+    Clip* m_placedBy = nullptr;                        ///< The clip whose timeline made this one.
+    std::size_t m_placementIndex = 0;                  ///< Its placement there, when m_placedBy is set.
     std::vector<TouchRegistration> m_touchHandlers;
     std::uint64_t m_creationOrder = 0;
 };

@@ -16,16 +16,22 @@ struct EmbeddedLookup {
     bool isError() const { return !sound; }
 };
 
-/// The embedded sounds of the run; the table made last is current.
+/// The embedded sounds of the run; the table made last is current. A sound that fails to decode fails the
+/// same way at every later lookup, without decoding again.
 class EmbeddedSounds {
 public:
+    static constexpr const char* FILE_SUFFIX = "Class.mp3";
+
     EmbeddedSounds();
     ~EmbeddedSounds();
+    EmbeddedSounds(const EmbeddedSounds&) = delete;
+    EmbeddedSounds& operator=(const EmbeddedSounds&) = delete;
     static EmbeddedSounds& current();
     static bool hasCurrent();
 
-    /// Lists the folder's "*Class.mp3" files; decoding waits for the first lookup of each.
-    void loadFolder(const std::string& directory);
+    /// Lists the folder's "*Class.mp3" files; decoding waits for the first lookup of each. A folder that
+    /// cannot be read adds nothing. Gives the number of files found.
+    int loadFolder(const std::string& directory);
     /// Adds a ready sound under `className` (tests, and sounds made in memory).
     void add(const std::string& className, PlatformSoundPtr sound);
     bool has(const std::string& className) const;
@@ -36,6 +42,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, std::string> m_files;
     std::map<std::string, PlatformSoundPtr> m_decoded;
+    std::map<std::string, std::string> m_errors;
 };
 
 } // namespace kb

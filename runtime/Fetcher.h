@@ -3,6 +3,7 @@
 
 #include "runtime/Mp3Decoder.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,9 +32,11 @@ struct FetchStart {
     bool isError() const { return !request; }
 };
 
-/// Reads files relative to the asset root. Paths with "..", absolute paths, backslashes or NUL bytes fail to
-/// start. The result runs on the main thread; headless it lands on the next turn of the loop at the same
-/// virtual time, plus the latency set for tests. The fetcher made last is current.
+/// Reads files relative to the asset root (the folder holding assets/, so a path reads "assets/sound/x.mp3").
+/// An empty path, a ".." component, an absolute path, a backslash or a NUL byte fails to start. The file is
+/// read on a worker of the current EventLoop; the result runs on the main thread inside the handler boundary,
+/// never during start(). Headless it lands on the next turn of the loop at the same virtual time, plus the
+/// latency set for tests. The fetcher made last (and not yet destroyed) is current.
 class Fetcher {
 public:
     explicit Fetcher(std::string assetRoot);
@@ -45,7 +48,12 @@ public:
     /// Extra virtual time before a result lands (tests of loads that end late).
     void setLatencyMs(std::int64_t latencyMs) { m_latencyMs = latencyMs; }
 
-    FetchStart start(const std::string& path, std::function<void(FetchResult)> onDone);
+    /// Starts reading `path`. Keep the returned request: once it is cancelled or no longer referenced, `onDone`
+    /// never runs. A missing or unreadable file is delivered as a result with the system's error text.
+    [[nodiscard]] FetchStart start(const std::string& path, std::function<void(FetchResult)> onDone);
+
+    /// Why `path` may not be fetched, or empty when it may.
+    static std::string checkPath(const std::string& path);
 
 private:
     std::string m_assetRoot;

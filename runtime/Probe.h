@@ -8,9 +8,11 @@
 
 namespace kb {
 
-/// The probe of the run; the one made last is current. A new send cancels one still in flight, whose result is
-/// then never delivered. Success is an HTTP answer below 400; anything else (refused, timed out after 5 s,
-/// an answer of 400 or more) is failure. An empty address sends nothing and delivers nothing.
+/// The probe of the run; the one made last (and not yet destroyed) is current. A new send cancels one still
+/// in flight, whose result is then never delivered. Success is an HTTP answer below 400; anything else
+/// (refused, no such host, timed out after 5 s, an answer of 400 or more) is failure. An empty address sends
+/// nothing and delivers nothing. Results run on the main thread inside the handler boundary, never during
+/// send(); destroying a probe cancels its request.
 class Probe {
 public:
     virtual ~Probe();
@@ -18,6 +20,7 @@ public:
     static bool hasCurrent();
 
     virtual void send(std::function<void(bool ok)> onResult) = 0;
+    /// Drops the request in flight, if any: its result is never delivered.
     virtual void cancel() = 0;
 
 protected:
@@ -26,13 +29,16 @@ protected:
 
 /// The address: KELVITBELT_PROBE_URL if set in the environment, else the build-time setting.
 std::string configuredProbeUrl();
-/// The libcurl probe of the window app.
+/// The libcurl probe of the window app (a real-clock loop): the transfer runs on a worker of the current
+/// EventLoop, and a cancelled transfer is aborted at once.
 std::unique_ptr<Probe> makeCurlProbe(std::string url, long timeoutMs = 5000);
 
-/// The headless probe: sends nothing; each request ends as the script last said ("probe ok|fail|silent").
+/// The headless probe: sends nothing; each request ends as the script said when it was sent ("probe
+/// ok|fail|silent"): ok and fail land on the next turn of the loop at the same virtual time, silent never.
 class ScriptedProbe : public Probe {
 public:
     enum class Outcome { Ok, Fail, Silent };
+    ~ScriptedProbe() override;
     void setOutcome(Outcome outcome) { m_outcome = outcome; }
     Outcome outcome() const { return m_outcome; }
     int requestCount() const { return m_requests; }

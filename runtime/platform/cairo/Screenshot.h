@@ -1,0 +1,30 @@
+// Headless drawing: the stage rendered into a 480 by 800 image, and that image written as a PNG file.
+#pragma once
+
+#include "runtime/Stage.h"
+
+#include <cairo.h>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kb {
+
+/// Draws over the stage after the clips, in stage coordinates (the banner placeholder, for one).
+using StageOverlay = std::function<void(cairo_t*)>;
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+/// The stage with `root` drawn at `quality`, then `overlay` if given, as a Stage::WIDTH by Stage::HEIGHT
+/// ARGB32 image.
+SurfacePtr renderStageImage(const Clip& root, StageQuality quality, const StageOverlay& overlay = {});
+
+/// Renders as renderStageImage does and writes the image to `path` as PNG. On failure (a folder that does
+/// not exist, no write permission) returns false with `error` naming the path and the cause.
+bool writeScreenshot(const Clip& root, StageQuality quality, const std::string& path, std::string& error,
+    const StageOverlay& overlay = {});
+
+} // namespace kb

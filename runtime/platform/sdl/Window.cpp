@@ -1,0 +1,207 @@
+// The SDL2 window: letterboxed stage, cairo image uploaded to a streaming texture, mouse as the finger.
+#include "runtime/platform/sdl/Window.h"
+
+#include "runtime/platform/cairo/CairoStateSaver.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kb {
+
+// Small enough for any desktop, large enough that the stage stays legible.
+static constexpr int MINIMUM_WIDTH = Stage::WIDTH / 4;
+static constexpr int MINIMUM_HEIGHT = Stage::HEIGHT / 4;
+
+StageViewport StageViewport::fit(int windowWidth, int windowHeight)
+{
+    if (windowWidth <= 0 || windowHeight <= 0)
+        return {};
+    double scale = std::min(static_cast<double>(windowWidth) / Stage::WIDTH, static_cast<double>(windowHeight) / Stage::HEIGHT);
+    StageViewport viewport;
+    viewport.width = Stage::WIDTH * scale;
+    viewport.height = Stage::HEIGHT * scale;
+    viewport.x = (windowWidth - viewport.width) / 2;
+    viewport.y = (windowHeight - viewport.height) / 2;
+    return viewport;
+}
+
+bool StageViewport::toStage(double windowX, double windowY, double& stageX, double& stageY) const
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    if (windowX < x || windowX >= x + width || windowY < y || windowY >= y + height)
+        return false;
+    mapToStage(windowX, windowY, stageX, stageY);
+    return true;
+}
+
+void StageViewport::mapToStage(double windowX, double windowY, double& stageX, double& stageY) const
+{
+    stageX = width > 0 ? (windowX - x) * Stage::WIDTH / width : 0;
+    stageY = height > 0 ? (windowY - y) * Stage::HEIGHT / height : 0;
+}
+
+// SDL falls back to drivers that draw nowhere when no display answers; the window declines them unless the
+// SDL_VIDEODRIVER hint names one, as SDL's own dummy driver does.
+static bool isDriverWithoutScreen(const char* driver)
+{
+    if (!driver || (SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0))
+        return false;
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !requested || !SDL_strstr(requested, driver);
+}
+
+std::unique_ptr<Window> Window::open(std::string& reason, int width, int height)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        reason = std::string("Window: no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); isDriverWithoutScreen(driver)) {
+        reason = std::string("Window: no display (only the '") + driver + "' video driver started)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window());
+    window->m_window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window->m_window) {
+        reason = std::string("Window: cannot create the window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window->m_window, MINIMUM_WIDTH, MINIMUM_HEIGHT);
+    window->m_sdlRenderer = SDL_CreateRenderer(window->m_window, -1, 0);
+    if (!window->m_sdlRenderer) {
+        reason = std::string("Window: cannot create a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    // The texture is at stage resolution; smooth it when the window scales it.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    window->m_texture = SDL_CreateTexture(window->m_sdlRenderer, SDL_PIXELFORMAT_ARGB8888,
+        SDL_TEXTUREACCESS_STREAMING, Stage::WIDTH, Stage::HEIGHT);
+    if (!window->m_texture) {
+        reason = std::string("Window: cannot create the stage texture: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(window->m_texture, SDL_BLENDMODE_NONE);
+    window->m_image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Stage::WIDTH, Stage::HEIGHT);
+    window->m_context = cairo_create(window->m_image);
+    if (cairo_status(window->m_context) != CAIRO_STATUS_SUCCESS) {
+        reason = std::string("Window: cannot create the drawing surface: ") + cairo_status_to_string(cairo_status(window->m_context));
+        return nullptr;
+    }
+    return window;
+}
+
+Window::~Window()
+{
+    if (m_context)
+        cairo_destroy(m_context);
+    if (m_image)
+        cairo_surface_destroy(m_image);
+    if (m_texture)
+        SDL_DestroyTexture(m_texture);
+    if (m_sdlRenderer)
+        SDL_DestroyRenderer(m_sdlRenderer);
+    if (m_window) {
+        SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+StageViewport Window::viewport() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    return StageViewport::fit(width, height);
+}
+
+void Window::handleEvent(const SDL_Event& event, Stage& stage)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        m_closeRequested = true;
+        return;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+            m_closeRequested = true;
+        return;
+    case SDL_MOUSEBUTTONDOWN: {
+        if (event.button.button != SDL_BUTTON_LEFT)
+            return;
+        double stageX = 0;
+        double stageY = 0;
+        if (!viewport().toStage(event.button.x, event.button.y, stageX, stageY))
+            return;
+        m_pressTaken = true;
+        stage.pressAt(stageX, stageY);
+        return;
+    }
+    case SDL_MOUSEBUTTONUP: {
+        if (event.button.button != SDL_BUTTON_LEFT)
+            return;
+        double stageX = 0;
+        double stageY = 0;
+        StageViewport stageViewport = viewport();
+        if (!stageViewport.toStage(event.button.x, event.button.y, stageX, stageY)) {
+            if (!m_pressTaken)
+                return;
+            stageViewport.mapToStage(event.button.x, event.button.y, stageX, stageY);
+        }
+        m_pressTaken = false;
+        stage.releaseAt(stageX, stageY);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void Window::pumpEvents(Stage& stage)
+{
+    SDL_Event event;
+    while (!m_closeRequested && SDL_PollEvent(&event))
+        handleEvent(event, stage);
+}
+
+void Window::waitForEvents(Stage& stage, int timeoutMs)
+{
+    SDL_Event event;
+    if (timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) : SDL_PollEvent(&event))
+        handleEvent(event, stage);
+    pumpEvents(stage);
+}
+
+void Window::present(const Clip* root, StageQuality quality, const StageOverlay& overlay)
+{
+    if (root) {
+        m_renderer.drawStage(m_context, *root, quality);
+    } else {
+        const Color& background = Renderer::BACKGROUND;
+        cairo_set_source_rgb(m_context, background.red, background.green, background.blue);
+        cairo_paint(m_context);
+    }
+    if (overlay) {
+        CairoStateSaver saver(m_context);
+        overlay(m_context);
+    }
+    cairo_surface_flush(m_image);
+    SDL_UpdateTexture(m_texture, nullptr, cairo_image_surface_get_data(m_image), cairo_image_surface_get_stride(m_image));
+
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(m_sdlRenderer, &outputWidth, &outputHeight);
+    StageViewport target = StageViewport::fit(outputWidth, outputHeight);
+    SDL_Rect destination{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
+        static_cast<int>(std::lround(target.width)), static_cast<int>(std::lround(target.height))};
+    SDL_SetRenderDrawColor(m_sdlRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_sdlRenderer);
+    SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, &destination);
+    SDL_RenderPresent(m_sdlRenderer);
+}
+
+} // namespace kb

@@ -1,0 +1,23 @@
+// Linear resampling of interleaved float frames to 44100 Hz, in one pass, computed in double precision.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+/// ratio = rate / 44100; output frames = input frames / ratio, fraction cut. Output frame i reads input
+/// position p = i * ratio: a + (b - a) * (p - i0) for each channel, with a at i0 = floor(p) and b at i0 + 1
+/// (the last input frame is held at the end).
+class LinearResampler {
+public:
+    static constexpr int TARGET_RATE = 44100;
+    /// The most frames a resampled sound may have (ten minutes at 44100 Hz); beyond it the load fails rather
+    /// than allocating without bound (a tiny file at 1 Hz would otherwise ask for 44100 times its frames).
+    static constexpr std::int64_t MAX_OUTPUT_FRAMES = std::int64_t(TARGET_RATE) * 600;
+
+    /// Frames the resampled output will have.
+    static std::int64_t outputFrameCount(std::int64_t inputFrames, std::int32_t sampleRate);
+    /// Resamples `inputFrames` frames of `channels` interleaved floats at `sampleRate` to 44100 Hz.
+    /// The caller checks outputFrameCount against MAX_OUTPUT_FRAMES first.
+    static std::vector<float> resample(const float* input, std::int64_t inputFrames, int channels, std::int32_t sampleRate);
+};

@@ -1,0 +1,43 @@
+// Sine-tone MP3 files made at test time with sox and lame, and a reader for the bytes of a file.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace kb::test {
+
+/// True when the sox and lame command-line tools can be run.
+inline bool hasToneTools()
+{
+    return std::system("sox --version >/dev/null 2>&1") == 0 && std::system("lame --version >/dev/null 2>&1") == 0;
+}
+
+/// Makes `directory`/`name`.mp3: a tone of `seconds` at `rate` Hz, 440 Hz on the left (and only) channel and
+/// 660 Hz on the right one when stereo, at `kilobitsPerSecond`. Gives the path, or "" when sox or lame failed.
+inline std::string makeToneMp3(const std::string& directory, const std::string& name, int rate, int channels, double seconds,
+    int kilobitsPerSecond = 64)
+{
+    std::string wav = directory + "/" + name + ".wav";
+    std::string mp3 = directory + "/" + name + ".mp3";
+    std::string tones = channels == 2 ? "sine 440 sine 660" : "sine 440";
+    std::string make = "sox -n -r " + std::to_string(rate) + " -c " + std::to_string(channels) + " '" + wav + "' synth "
+        + std::to_string(seconds) + " " + tones + " >/dev/null 2>&1";
+    // 64 kbit/s leaves room in the first frame, even at 8 kHz mono, for the encoder's tag with its delay and
+    // padding, which the decoder needs to trim the tone back to its exact length.
+    std::string encode = "lame --quiet -b " + std::to_string(kilobitsPerSecond) + " '" + wav + "' '" + mp3 + "' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0 || std::system(encode.c_str()) != 0)
+        return "";
+    return mp3;
+}
+
+inline std::vector<std::uint8_t> readFileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+} // namespace kb::test
