@@ -1,10 +1,15 @@
-// The app's clip classes. No subsystem registers any yet: AppRoot comes from the clip library as art only.
+// The app's clip classes: each subsystem registers its own through its hook.
 #include "app/AppClasses.h"
+
+#include "shell/ShellClasses.h"
 
 #include "runtime/ClassRegistry.h"
 
 namespace kb {
 
-void registerAppClasses(ClassRegistry& registry) {}
+void registerAppClasses(ClassRegistry& registry)
+{
+    registerShellClasses(registry);
+}
 
 } // namespace kb

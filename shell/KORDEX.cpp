@@ -8,8 +8,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-namespace kb {
-
 namespace {
 
 // A value shared by a group of records; the members are item keys separated by single spaces.
@@ -299,4 +297,3 @@ SoundIdList KORDEX::soundIds() const
     return list;
 }
 
-} // namespace kb

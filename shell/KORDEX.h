@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-namespace kb {
-
 /// The constant, ordered table of `KelvitRecord` entries that `AppRoot` builds at the end of its start-up and
 /// never changes afterwards. The records are made from a few data tables: the catalogue order grouped by
 /// type, the stems that several records share, the sound ids that break the stem rule, the loop ids, the LED
@@ -36,4 +34,3 @@ class KORDEX {
     std::vector<KelvitRecord> m_records;
 };
 
-} // namespace kb

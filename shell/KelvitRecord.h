@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-namespace kb {
-
 /// A catalogue record, fields in the catalogue's order. An optional field that is absent and one that is null
 /// mean the same to every reader (no value, or no sound), so both are std::nullopt.
 struct KelvitRecord {
@@ -27,4 +25,3 @@ struct KelvitRecord {
     std::optional<std::string> ulmarFinishNameSound; ///< Finisher name call on the ulmar belt.
 };
 
-} // namespace kb

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-namespace kb {
-
 /// What one owner (the catalogue, a belt, a weapon) can ask the sound library for. A file id names the file
 /// "assets/sound/<id>.mp3"; a loop id names the embedded sound "<id>Class", never a file.
 struct SoundIdList {
@@ -14,4 +12,3 @@ struct SoundIdList {
     std::vector<std::string> loopIds;
 };
 
-} // namespace kb

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <new>
+#include <string_view>
 
 // Every sound that holds a deferred play, without duplicates. It holds them strongly: a sound with a deferred
 // play lives until its load ends or the global stop.

@@ -1,4 +1,4 @@
-// Sample conversion per bit depth, the pre-allocation checks and the hand-over to the resampler.
+// Sample conversion per bit depth, the checks made before allocating, and the hand-over to the resampler.
 #include "sound/WAVConversion.h"
 
 #include "sound/LinearResampler.h"
@@ -27,7 +27,12 @@ WAVConversionStart WAVConversion::start(kb::SharedBytes bytes, const WAVHeader& 
     }
     try {
         auto conversion = std::make_unique<WAVConversion>(std::move(bytes), header);
-        conversion->m_samples.resize(static_cast<std::size_t>(samples));
+        // Reserved, not filled: each slice writes only its own part, so no step touches the whole buffer.
+        std::size_t working = static_cast<std::size_t>(samples);
+        if (header.sampleRate != LinearResampler::TARGET_RATE)
+            working = LinearResampler::workingSampleCount(header.frameCount, header.channels, header.sampleRate);
+        conversion->m_samples.reserve(working);
+        conversion->m_sampleCount = static_cast<std::size_t>(samples);
         return {std::move(conversion), {}};
     } catch (const std::bad_alloc&) {
         return {nullptr, "out of memory"};
@@ -43,7 +48,8 @@ static void convert8(const std::uint8_t* in, float* out, std::size_t count)
 static void convert16(const std::uint8_t* in, float* out, std::size_t count)
 {
     for (std::size_t index = 0; index < count; ++index) {
-        auto value = static_cast<std::int16_t>(static_cast<std::uint16_t>(in[2 * index] | in[2 * index + 1] << 8));
+        std::int16_t value;
+        std::memcpy(&value, in + 2 * index, sizeof value); // Little-endian, as the file.
         out[index] = static_cast<float>(value) / 32768.0f;
     }
 }
@@ -61,9 +67,10 @@ static void convert24(const std::uint8_t* in, float* out, std::size_t count)
 
 bool WAVConversion::convertSlice(std::size_t maxSamples)
 {
-    std::size_t count = std::min(maxSamples, m_samples.size() - m_nextSample);
+    std::size_t count = std::min(maxSamples, m_sampleCount - m_nextSample);
     std::size_t width = static_cast<std::size_t>(m_header.readBytesPerSample());
     const std::uint8_t* in = m_bytes->data() + m_header.dataOffset + m_nextSample * width;
+    m_samples.resize(m_nextSample + count);
     float* out = m_samples.data() + m_nextSample;
     if (m_header.isFloat())
         std::memcpy(out, in, count * sizeof(float));
@@ -82,8 +89,9 @@ std::vector<float> WAVConversion::takeResult()
     std::vector<float> samples = std::move(m_samples);
     m_samples.clear();
     m_nextSample = 0;
+    m_sampleCount = 0;
     m_bytes.reset();
-    if (m_header.sampleRate == LinearResampler::TARGET_RATE)
-        return samples;
-    return LinearResampler::resample(samples.data(), m_header.frameCount, m_header.channels, m_header.sampleRate);
+    if (m_header.sampleRate != LinearResampler::TARGET_RATE)
+        LinearResampler::resampleInPlace(samples, m_header.channels, m_header.sampleRate);
+    return samples;
 }

@@ -22,7 +22,7 @@ public:
 
     /// Converts up to `maxSamples` more samples. Returns true once every sample is converted.
     bool convertSlice(std::size_t maxSamples);
-    bool isConverted() const { return m_nextSample == m_samples.size(); }
+    bool isConverted() const { return m_nextSample == m_sampleCount; }
     /// After the last slice: the floats at 44100 Hz (resampled unless the file already was). Leaves this
     /// conversion empty.
     std::vector<float> takeResult();
@@ -34,7 +34,8 @@ public:
 private:
     kb::SharedBytes m_bytes;
     WAVHeader m_header;
-    std::vector<float> m_samples;
+    std::vector<float> m_samples; // Reserved for every sample; grows slice by slice.
+    std::size_t m_sampleCount = 0;
     std::size_t m_nextSample = 0;
 };
 

@@ -8,8 +8,6 @@
 #include <set>
 #include <string_view>
 
-namespace kb {
-
 namespace {
 
 using SoundIdSource = SoundIdList (*)();
@@ -74,4 +72,3 @@ std::vector<std::string> soundIdProblems(const SoundIdList& list)
     return problems;
 }
 
-} // namespace kb

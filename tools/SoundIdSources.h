@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace kb {
-
 /// One list per owner, as the owners themselves build them (the catalogue from its records, a belt or a
 /// weapon from its own sound table), in the order of the table in SoundIdSources.cpp.
 std::vector<SoundIdList> allSoundIdLists();
@@ -20,4 +18,3 @@ SoundIdList mergeSoundIdLists(const std::vector<SoundIdList>& lists);
 /// well.
 std::vector<std::string> soundIdProblems(const SoundIdList& list);
 
-} // namespace kb

@@ -5,8 +5,8 @@
 
 int main()
 {
-    const kb::SoundIdList ids = kb::mergeSoundIdLists(kb::allSoundIdLists());
-    const std::vector<std::string> problems = kb::soundIdProblems(ids);
+    const SoundIdList ids = mergeSoundIdLists(allSoundIdLists());
+    const std::vector<std::string> problems = soundIdProblems(ids);
     if (!problems.empty()) {
         for (const std::string& problem : problems)
             std::fprintf(stderr, "list-sound-ids: %s\n", problem.c_str());

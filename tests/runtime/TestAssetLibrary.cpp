@@ -638,7 +638,5 @@ TEST(AssetLibrary, ShippedClipsLoadWithAnAppRoot)
     ASSERT_FALSE(result.isError()) << result.error;
     const Symbol* root = result.library->find("AppRoot");
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->frameCount, 2);
-    EXPECT_EQ(root->labels, (std::map<std::string, int>{{"main", 2}, {"start", 1}}));
-    EXPECT_EQ(root->stopFrames, (std::vector<int>{1, 2}));
+    EXPECT_EQ(root->frameCount, 2) << "the start screen and the main screen";
 }

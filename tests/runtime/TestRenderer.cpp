@@ -87,8 +87,16 @@ protected:
         Transform half = at(200, 200);
         half.alpha = 0.5;
         auto faded = m_clips.make("faded", {rectShape(0, 0, 80, 40, WHITE), rectShape(40, 0, 80, 40, WHITE)}, half);
-        faded->addChild(m_clips.make("fadedChild", {rectShape(0, 0, 40, 40, WHITE)}, at(80, 0)));
+        faded->addChild(m_clips.make("fadedChild", {rectShape(0, 0, 80, 40, WHITE)}, at(80, 0)));
         m_root->addChild(faded);
+
+        Transform halfStroked = at(150, 520);
+        halfStroked.alpha = 0.5;
+        Shape stroked = rectShape(0, 0, 60, 40, WHITE);
+        stroked.hasStroke = true;
+        stroked.stroke = WHITE;
+        stroked.strokeWidth = 10;
+        m_root->addChild(m_clips.make("fadedStroke", {stroked}, halfStroked));
 
         Transform outer = at(20, 700);
         outer.alpha = 0.5;
@@ -145,7 +153,10 @@ std::vector<PixelCase> sceneCases()
         {"faded rect alone", 220, 220, half},
         {"faded rects overlapping compose before the fade", 260, 220, half},
         {"faded parent's rect under its child", 300, 220, half},
-        {"beside the faded clip", 340, 220, background()},
+        {"faded child beyond its parent's own pictures", 340, 220, half},
+        {"beside the faded clip", 380, 220, background()},
+        {"faded stroke outside its rect", 147, 540, half},
+        {"beside the faded stroke", 140, 540, background()},
         {"alpha inside alpha multiplies", 50, 720, whiteOverBackground(0.25)},
         {"alpha 0 draws nothing", 240, 320, background()},
         {"rotated 90 degrees clockwise", 90, 440, pixelOf(MAGENTA)},

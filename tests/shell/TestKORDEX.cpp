@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-using namespace kb;
-
 namespace {
 
 // One row per record, in catalogue order: the stem that its sound ids are built on, and its other fields.

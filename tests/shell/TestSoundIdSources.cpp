@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <set>
 
-using namespace kb;
-
 TEST(SoundIdSources, UnionHoldsTheCatalogueIdsSortedAndWithoutProblems)
 {
     const SoundIdList merged = mergeSoundIdLists(allSoundIdLists());

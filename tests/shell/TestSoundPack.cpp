@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-using namespace kb;
 namespace fs = std::filesystem;
 
 namespace {

@@ -1,4 +1,5 @@
-// Linear resampling to 44100 Hz against an independent double-precision computation of the same formula.
+// Linear resampling to 44100 Hz, in place, against an independent double-precision computation of the same
+// formula, in both directions (a forward pass going down in rate, a backward one going up).
 #include "sound/LinearResampler.h"
 
 #include "ReferenceResample.h"
@@ -18,6 +19,14 @@ std::vector<float> noise(std::size_t count, std::uint32_t seed)
         seed = seed * 1664525u + 1013904223u;
         sample = static_cast<float>(static_cast<int>(seed >> 8) - (1 << 23)) / 8388608.0f;
     }
+    return samples;
+}
+
+// The pass runs in the buffer that holds the input; a tight capacity makes a rate going up reallocate.
+std::vector<float> resampled(std::vector<float> samples, int channels, int rate)
+{
+    samples.shrink_to_fit();
+    LinearResampler::resampleInPlace(samples, channels, rate);
     return samples;
 }
 
@@ -44,12 +53,15 @@ TEST(LinearResampler, MatchesTheFormulaComputedIndependently)
         {"one frame at 48000 Hz gives none", 1, 1, 48000, 0},
         {"one frame at 22050 Hz is held twice", 1, 2, 22050, 2},
         {"1 Hz: each input frame spreads over 44100", 3, 1, 1, 132300},
+        {"two frames at 22050 Hz: frame 0 reads frame 1, which the backward pass overwrites first", 2, 2, 22050, 4},
+        {"just below the target: one more frame than the input", 44099, 2, 44099, 44100},
+        {"three times the target rate", 999, 2, 132300, 333},
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.name);
         auto input = noise(static_cast<std::size_t>(row.frames) * row.channels, static_cast<std::uint32_t>(row.rate));
         ASSERT_EQ(LinearResampler::outputFrameCount(row.frames, row.rate), row.expectedFrames);
-        auto output = LinearResampler::resample(input.data(), row.frames, row.channels, row.rate);
+        auto output = resampled(input, row.channels, row.rate);
         auto expected = soundtest::referenceResample(input, row.channels, row.rate);
         ASSERT_EQ(output.size(), static_cast<std::size_t>(row.expectedFrames) * row.channels);
         ASSERT_EQ(output.size(), expected.size());
@@ -63,7 +75,7 @@ TEST(LinearResampler, MatchesTheFormulaComputedIndependently)
 TEST(LinearResampler, HalfRateMonoInterleavesHalfwayFramesAndHoldsTheLast)
 {
     const std::vector<float> input{0.0f, 1.0f, -0.5f, 0.25f};
-    auto output = LinearResampler::resample(input.data(), 4, 1, 22050);
+    auto output = resampled(input, 1, 22050);
     const std::vector<float> expected{0.0f, 0.5f, 1.0f, 0.25f, -0.5f, -0.125f, 0.25f, 0.25f};
     EXPECT_EQ(output, expected);
 }
@@ -71,7 +83,7 @@ TEST(LinearResampler, HalfRateMonoInterleavesHalfwayFramesAndHoldsTheLast)
 TEST(LinearResampler, ChannelsStayApart)
 {
     const std::vector<float> input{1.0f, -1.0f, 0.0f, 0.0f}; // Left 1 -> 0, right -1 -> 0.
-    auto output = LinearResampler::resample(input.data(), 2, 2, 22050);
+    auto output = resampled(input, 2, 22050);
     const std::vector<float> expected{1.0f, -1.0f, 0.5f, -0.5f, 0.0f, 0.0f, 0.0f, 0.0f};
     EXPECT_EQ(output, expected);
 }

@@ -24,7 +24,7 @@ ByteVector twoSamples() { return pcm16({1000, -1000}); }
 
 ByteVector truncatedBy(ByteVector bytes, std::size_t count)
 {
-    bytes.resize(bytes.size() - count);
+    bytes.erase(bytes.end() - static_cast<std::ptrdiff_t>(count), bytes.end());
     return bytes;
 }
 

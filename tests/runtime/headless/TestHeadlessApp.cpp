@@ -123,8 +123,9 @@ TEST_F(HeadlessAppTest, GoodScriptWritesItsTraceToStandardOutputAndTheSessionsAu
     auto run = runApp("--headless --assets '" + APP_FIXTURE + "' --script '" + path("good.script") +
                       "' --trace - --store '" + path("store") + "' --audio-out '" + path("out.wav") + "'");
     EXPECT_EQ(run.status, 0) << run.err;
+    // The app's own AppRoot class runs on the fixture's AppRoot symbol: its start-up stops it on frame 1.
     EXPECT_EQ(run.out, "0 1 tap button\n"
-                       "100 3 dump - AppRoot 1 - playing visible\n"
+                       "100 3 dump - AppRoot 1 - stopped visible\n"
                        "100 3 dump lamp lamp 3 on playing visible\n"
                        "100 3 dump button button 1 - stopped visible\n");
     EXPECT_EQ(readFile(path("out.wav")).substr(0, 4), "RIFF");
@@ -141,7 +142,7 @@ TEST_F(HeadlessAppTest, HeadlessWithoutAScriptRunsTheBuiltInDemoAndSaysWhatItDoe
 {
     auto run = runApp("--headless --assets '" + APP_FIXTURE + "'");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("> frames 1\n> dump\n0 1 dump - AppRoot 1 - playing visible\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("> frames 1\n> dump\n0 1 dump - AppRoot 1 - stopped visible\n"), std::string::npos) << run.out;
 }
 
 TEST_F(HeadlessAppTest, BadCommandLineIsAUsageError)

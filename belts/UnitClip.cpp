@@ -1,0 +1,16 @@
+// The winged unit's latch and its wings.
+#include "belts/UnitClip.h"
+
+UnitClip::UnitClip()
+{
+    addFrameScript(1, [this] { m_isOpenWing = false; });
+}
+
+void UnitClip::openWing()
+{
+    if (m_isOpenWing)
+        return;
+    child("wingLeft")->gotoAndPlay("active");
+    child("wingRight")->gotoAndPlay("active");
+    m_isOpenWing = true;
+}
