@@ -6,9 +6,19 @@
 #include "belts/SelectionDisplayOperations.h"
 #include "belts/SlotOperations.h"
 
+#include "runtime/ClassRegistry.h"
+
 BeltAdapter::BeltAdapter(const BeltTable& table) : m_table(table)
 {
-    addFrameScript(1, [this] { m_henshinMode = CROSS_MODE; });
+    // Made here, before any set-up: the driver's set-up then runs before the mode clip's first stop frame,
+    // which wakes it. Both sit at the belt's origin, on top of the belt's placed parts.
+    kb::Clip::Ptr modeClip = kb::createClip(std::string(m_table.modeClip));
+    modeClip->setName(BeltParts::MODE_CLIP);
+    kb::Clip::Ptr driver = kb::createClip(std::string(m_table.driver));
+    driver->setName(BeltParts::DRIVER);
+    modeClip->addChild(std::move(driver));
+    addChild(std::move(modeClip));
+    addFrameScript(1, [this] { m_henshinMode = BeltParts::CROSS_MODE; });
 }
 
 bool BeltAdapter::acts(BeltAnswer answer, const char* operation) const

@@ -8,15 +8,13 @@
 
 #include <string>
 
-/// `BeltAdapter`. Holds the over-belt holder `kelvitItem`, the item display `displaySelectKordex`, on some belts
-/// `displaySelectUnit` or `displaySelectFormKelvit`, and the mode clip `beltModeVortan` whose `henshinBelt` is
-/// the driver; turns each host operation into calls on them, as its table says. Nothing here catches: a
-/// failing step ends the call (the host swallows it). `henshinMode` becomes "cross" when the belt is first
-/// shown and never changes. One frame.
+/// `BeltAdapter`. Holds the over-belt holder `kelvitItem`, the item display `displaySelectKordex`, on some
+/// belts `displaySelectUnit` or `displaySelectFormKelvit`, and the mode clip `beltModeVortan` whose
+/// `henshinBelt` is the driver; turns each host operation into calls on them, as its table says. Nothing here
+/// catches: a failing step ends the call (the host swallows it). `henshinMode` becomes "cross" when the belt
+/// is first shown and never changes. One frame.
 class BeltAdapter : public kb::Clip, public BeltOperations {
-  public:
-    static constexpr const char* CROSS_MODE = "cross";
-
+public:
     explicit BeltAdapter(const BeltTable& table);
 
     const BeltTable& table() const { return m_table; }
@@ -35,8 +33,8 @@ class BeltAdapter : public kb::Clip, public BeltOperations {
     /// (NoSuchOperation) on the welm and sivrapendrow belts, (NoSuchChild) where the driver has no unit slot,
     /// any kind from the slot or the display.
     void unitReload(const std::string& unitName) override;
-    /// The over-belt holder's insert from outside. Throws kb::ClipError (NoSuchOperation) where the belt lacks
-    /// it.
+    /// The over-belt holder's insert from outside. Throws kb::ClipError (NoSuchOperation) where the belt
+    /// lacks it.
     void playSuperInsertKelvit() override;
     /// As playSuperInsertKelvit, on the welm and sivrapendrow belts.
     void playInsertGobenKelvit() override;
@@ -44,21 +42,21 @@ class BeltAdapter : public kb::Clip, public BeltOperations {
     void playInsertKelvit() override;
     /// The driver's. Throws kb::ClipError (NoSuchChild; NoSuchOperation when the driver lacks it).
     void playHenshinKelvit() override;
-    /// The driver's `playKelvitAnimation` with the label. Throws kb::ClipError (NoSuchOperation) where the belt
-    /// lacks it.
+    /// The driver's `playKelvitAnimation` with the label. Throws kb::ClipError (NoSuchOperation) where the
+    /// belt lacks it.
     void playAnimationKelvitBelt(const std::string& label) override;
     /// The driver's. Throws kb::ClipError (NoSuchChild; NoSuchOperation when the driver lacks it).
     void clearBeltData() override;
 
     std::string henshinMode() const override { return m_henshinMode; }
 
-  private:
+private:
     /// True when the belt carries out the operation's steps; throws kb::ClipError (NoSuchOperation) when it
     /// lacks the operation; false when it does nothing.
     bool acts(BeltAnswer answer, const char* operation) const;
     /// Throws kb::ClipError (NoSuchChild, NoSuchOperation).
     DriverClip& driver(const char* operation) const;
 
-    const BeltTable& m_table;
+    BeltTable m_table;
     std::string m_henshinMode;
 };

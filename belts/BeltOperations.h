@@ -18,7 +18,7 @@ enum class KelvitAnimationMove {
 /// kb::ClipError (NoSuchOperation): a belt without the operation ends the call there, and the host's
 /// catch-all swallows it.
 class BeltOperations {
-  public:
+public:
     virtual ~BeltOperations() = default;
 
     /// The item pick for the belt. Throws kb::ClipError (NoSuchOperation) by default; the holder's or
@@ -26,7 +26,8 @@ class BeltOperations {
     virtual void reloadKelvit(const std::string& /*key*/) { throw noSuchOperation("reloadKelvit"); }
     /// The pick with a slot token (the ulmar belt's form item). Throws kb::ClipError (NoSuchOperation) on
     /// every belt that has no such form.
-    virtual void reloadKelvit(const std::string& /*key*/, const std::string& /*slotToken*/) {
+    virtual void reloadKelvit(const std::string& /*key*/, const std::string& /*slotToken*/)
+    {
         throw noSuchOperation("reloadKelvit");
     }
     /// Moves the item display to `label`. Throws kb::ClipError (NoSuchOperation) by default, (NoSuchLabel).
@@ -46,7 +47,8 @@ class BeltOperations {
     /// it.
     virtual void playHenshinKelvit() { throw noSuchOperation("playHenshinKelvit"); }
     /// An item animation label for the driver. Throws kb::ClipError (NoSuchOperation) by default.
-    virtual void playAnimationKelvitBelt(const std::string& /*label*/) {
+    virtual void playAnimationKelvitBelt(const std::string& /*label*/)
+    {
         throw noSuchOperation("playAnimationKelvitBelt");
     }
     /// Clears the driver's charge state. Throws kb::ClipError (NoSuchOperation) by default or when the driver
@@ -57,9 +59,10 @@ class BeltOperations {
     /// kb::ClipError (NoSuchOperation) by default.
     virtual std::string henshinMode() const { throw noSuchOperation("henshinMode"); }
 
-  private:
+private:
     /// Names the clip's own class when the interface belongs to a clip.
-    kb::ClipError noSuchOperation(const char* operation) const {
+    kb::ClipError noSuchOperation(const char* operation) const
+    {
         const auto* clip = dynamic_cast<const kb::Clip*>(this);
         return kb::ClipError::noSuchOperation(operation, clip ? clip->className() : "BeltOperations");
     }
@@ -71,7 +74,7 @@ class BeltOperations {
 /// NOTE: `playKelvitAnimation` has two forms; a driver that overrides one of them brings the other back into
 /// scope with `using DriverClip::playKelvitAnimation;`.
 class DriverClip {
-  public:
+public:
     virtual ~DriverClip() = default;
 
     /// Each stop frame of the mode clip; only the first call after creation acts. Throws kb::ClipError
@@ -86,21 +89,21 @@ class DriverClip {
     virtual void clearBeltData() { throw noSuchOperation("clearBeltData"); }
     /// The flag form: moves the item animation and returns its clip, or nullptr when item animations are off
     /// or on failure. Throws kb::ClipError (NoSuchOperation) by default.
-    virtual kb::Clip::Ptr playKelvitAnimation(KelvitAnimationMove /*move*/) {
+    virtual kb::Clip::Ptr playKelvitAnimation(KelvitAnimationMove /*move*/)
+    {
         throw noSuchOperation("playKelvitAnimation");
     }
     /// The label form (welm and sivrapendrow drivers). Throws kb::ClipError (NoSuchOperation) by default.
-    virtual void playKelvitAnimation(const std::string& /*label*/) {
-        throw noSuchOperation("playKelvitAnimation");
-    }
+    virtual void playKelvitAnimation(const std::string& /*label*/) { throw noSuchOperation("playKelvitAnimation"); }
     /// Shows the ulmar driver's form item `key`. Throws kb::ClipError (NoSuchOperation) by default.
     virtual void summonKelvitForm(const std::string& /*key*/) { throw noSuchOperation("summonKelvitForm"); }
     /// Takes the ulmar driver's form item away. Throws kb::ClipError (NoSuchOperation) by default.
     virtual void removeFormKelvit() { throw noSuchOperation("removeFormKelvit"); }
 
-  private:
+private:
     /// Names the clip's own class when the interface belongs to a clip.
-    kb::ClipError noSuchOperation(const char* operation) const {
+    kb::ClipError noSuchOperation(const char* operation) const
+    {
         const auto* clip = dynamic_cast<const kb::Clip*>(this);
         return kb::ClipError::noSuchOperation(operation, clip ? clip->className() : "DriverClip");
     }

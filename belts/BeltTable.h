@@ -17,25 +17,26 @@ enum class ItemPickKind {
     StraightToDriver, ///< The driver's insert runs at once; nothing is shown over the belt.
 };
 
-/// One belt `belt_<key>`. The part classes are what the belt's artwork places (the library must agree); the
-/// answers say which operations the belt has. The operations every belt has (`setMenuMode`,
-/// `playInsertKelvit`, `playHenshinKelvit`, `clearBeltData`) are not listed.
+/// One belt `belt_<key>`. The belt makes its mode clip and driver from this table; the other part classes are
+/// what the belt's artwork places (the library must agree). The answers say which operations the belt has; the
+/// operations every belt has (`setMenuMode`, `playInsertKelvit`, `playHenshinKelvit`, `clearBeltData`) are not
+/// listed.
 struct BeltTable {
-    std::string_view className;        ///< "belt_" + belt key.
-    std::string_view henshinBelt;      ///< The value of `henshinBelt` of `pilgoMember` for this belt.
-    std::string_view modeClip;         ///< Class of `beltModeVortan`.
-    std::string_view overBeltHolder;   ///< Class of `kelvitItem`, empty when the belt has none.
-    std::string_view itemDisplay;      ///< Class of `displaySelectKordex`.
-    std::string_view unitDisplay;      ///< Class of `displaySelectUnit`, empty when the belt shows none.
-    std::string_view formItemDisplay;  ///< Class of `displaySelectFormKelvit`, empty when none.
-    std::string_view driver;           ///< Class of the driver `henshinBelt` of the mode clip.
-    ItemPickKind itemPick;             ///< `reloadKelvit` with an item key.
-    BeltAnswer formItemPick;           ///< `reloadKelvit` with a key and a slot token.
-    BeltAnswer unitMode;               ///< `setMenuUnitMode`.
-    BeltAnswer unitFitting;            ///< `unitReload`.
-    BeltAnswer superInsert;            ///< `playSuperInsertKelvit`.
-    BeltAnswer gobenInsert;            ///< `playInsertGobenKelvit`.
-    BeltAnswer animationLabel;         ///< `playAnimationKelvitBelt`.
+    std::string_view className;       ///< "belt_" + belt key.
+    std::string_view henshinBelt;     ///< The value of `henshinBelt` of `pilgoMember` for this belt.
+    std::string_view modeClip;        ///< Class of `beltModeVortan`.
+    std::string_view overBeltHolder;  ///< Class of `kelvitItem`, empty when the belt has none.
+    std::string_view itemDisplay;     ///< Class of `displaySelectKordex`.
+    std::string_view unitDisplay;     ///< Class of `displaySelectUnit`, empty when the belt shows none.
+    std::string_view formItemDisplay; ///< Class of `displaySelectFormKelvit`, empty when none.
+    std::string_view driver;          ///< Class of the driver `henshinBelt` of the mode clip.
+    ItemPickKind itemPick;            ///< `reloadKelvit` with an item key.
+    BeltAnswer formItemPick;          ///< `reloadKelvit` with a key and a slot token.
+    BeltAnswer unitMode;              ///< `setMenuUnitMode`.
+    BeltAnswer unitFitting;           ///< `unitReload`.
+    BeltAnswer superInsert;           ///< `playSuperInsertKelvit`.
+    BeltAnswer gobenInsert;           ///< `playInsertGobenKelvit`.
+    BeltAnswer animationLabel;        ///< `playAnimationKelvitBelt`.
 };
 
 /// Every belt, in the belt picker's order of keys: vortan, quessbrantel, ulmar, welm, sivrapendrow, tarko.

@@ -30,7 +30,8 @@ void FormLineLoop::countPass()
         return;
     }
     m_passCount = 0;
-    // Moving the picture may drop this loop from it: nothing of this clip is used after the move.
+    // Moving the picture may drop this loop from it: held until the move returns, and not used after it.
+    kb::Clip::Ptr self = shared_from_this();
     if (kb::Clip::Ptr base = m_formBase.lock())
         base->gotoAndStop("active");
 }

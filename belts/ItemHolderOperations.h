@@ -10,7 +10,7 @@
 /// the weapons' holders). Each default throws kb::ClipError (NoSuchOperation). None of them catches anything:
 /// a failure ends the caller's handler.
 class ItemHolderOperations {
-  public:
+public:
     virtual ~ItemHolderOperations() = default;
 
     /// Shows the item clip of class `key` in the container `lumbret`, then stops at the holder's label.
@@ -31,9 +31,10 @@ class ItemHolderOperations {
     /// does nothing. Throws kb::ClipError (NoSuchOperation) by default.
     virtual void playInsertRun() { throw noSuchOperation("playInsertRun"); }
 
-  private:
+private:
     /// Names the clip's own class when the interface belongs to a clip.
-    kb::ClipError noSuchOperation(const char* operation) const {
+    kb::ClipError noSuchOperation(const char* operation) const
+    {
         const auto* clip = dynamic_cast<const kb::Clip*>(this);
         return kb::ClipError::noSuchOperation(operation, clip ? clip->className() : "ItemHolderOperations");
     }

@@ -78,7 +78,7 @@ std::string ledNameOf(LedStage stage, const ItemSelect& item)
     return ledNameOf(stage, ledKeyOf(item));
 }
 
-std::vector<std::string> catalogueLedNames(const KORDEX& catalogue)
+std::vector<CatalogueLedName> catalogueLedNames(const KORDEX& catalogue)
 {
     std::vector<std::string> keys;
     for (const KelvitRecord& record : catalogue) {
@@ -86,13 +86,13 @@ std::vector<std::string> catalogueLedNames(const KORDEX& catalogue)
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
             keys.push_back(std::move(key));
     }
-    std::vector<std::string> names;
+    std::vector<CatalogueLedName> names;
     names.reserve(keys.size() * LED_STAGES.size() + LED_FIXED_NAMES.size());
     for (const std::string& key : keys) {
         for (LedStage stage : LED_STAGES)
-            names.push_back(ledNameOf(stage, key));
+            names.push_back({ledNameOf(stage, key), stage, key});
     }
     for (const char* fixed : LED_FIXED_NAMES)
-        names.emplace_back(fixed);
+        names.push_back({fixed, std::nullopt, {}});
     return names;
 }

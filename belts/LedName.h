@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,13 @@ std::string ledNameOf(LedStage stage, std::string_view ledKey);
 /// The LED name of `stage` for the selected item, by its LED key: "stesend" gives "active1_quefli".
 std::string ledNameOf(LedStage stage, const ItemSelect& item);
 
+/// One LED name a driver can request, with how it was built.
+struct CatalogueLedName {
+    std::string name;              ///< "active1_quefli", or a fixed name such as "belt_start".
+    std::optional<LedStage> stage; ///< None for a fixed name.
+    std::string ledKey;            ///< "" for a fixed name.
+};
+
 /// Every LED name a driver can request for an item of `catalogue` (no panel prefix): for each distinct LED key,
 /// in catalogue order, its twelve stage names in the order of LED_STAGES; then the fixed names.
-std::vector<std::string> catalogueLedNames(const KORDEX& catalogue);
+std::vector<CatalogueLedName> catalogueLedNames(const KORDEX& catalogue);

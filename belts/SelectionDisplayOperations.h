@@ -7,7 +7,7 @@
 /// Implemented by the item displays (`Symbol31_vortan_84` and the others) and the unit display `Symbol72_87`.
 /// Each default throws kb::ClipError (NoSuchOperation), as a call on a display without the operation does.
 class SelectionDisplayOperations {
-  public:
+public:
     virtual ~SelectionDisplayOperations() = default;
 
     /// The eject of an item display. Throws kb::ClipError (NoSuchOperation) by default.
@@ -15,7 +15,7 @@ class SelectionDisplayOperations {
     /// The unit removal of the unit display. Throws kb::ClipError (NoSuchOperation) by default.
     virtual void clearUnitMaedrak() { throw noSuchOperation("clearUnitMaedrak"); }
 
-  private:
+private:
     kb::ClipError noSuchOperation(const char* operation) const
     {
         const auto* clip = dynamic_cast<const kb::Clip*>(this);

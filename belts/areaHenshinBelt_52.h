@@ -1,4 +1,5 @@
-// The belt host `areaHenshinBelt_52`: the belt slot of the main screen and the one way in to the current belt.
+// The belt host `areaHenshinBelt_52`: the belt slot of the main screen and the one way in to the current
+// belt.
 #pragma once
 
 #include "shell/BeltHostOperations.h"
@@ -15,7 +16,7 @@ class BeltOperations;
 /// without the operation ignores it and a failure at any step ends the forwarded call silently (the steps
 /// before it stay done). Stops on its first frame when first shown.
 class areaHenshinBelt_52 : public kb::Clip, public BeltHostOperations {
-  public:
+public:
     static constexpr const char* CLASS_NAME = "areaHenshinBelt_52";
     static constexpr const char* READY_LABEL = "ready";
     static constexpr const char* BELT_PREFIX = "belt_";
@@ -40,7 +41,7 @@ class areaHenshinBelt_52 : public kb::Clip, public BeltHostOperations {
     void playAnimationKelvitBelt(const std::string& label) override;
     void clearBeltData() override;
 
-  private:
+private:
     /// The belt shown now, as a belt. Throws kb::ClipError (NoSuchChild, EmptyContainer, NoSuchOperation).
     BeltOperations& currentBelt(const char* operation) const;
 

@@ -1,6 +1,7 @@
 // The table of sound id lists, their union and the checks the sound pack relies on.
 #include "tools/SoundIdSources.h"
 
+#include "belts/DisplaySoundIds.h"
 #include "shell/KORDEX.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ SoundIdList catalogueSoundIds()
 // tools/CMakeLists.txt.
 constexpr SoundIdSource SOURCES[] = {
     catalogueSoundIds,
+    displaySoundIds,
 };
 
 bool isSoundIdName(const std::string& id)

@@ -1,0 +1,76 @@
+// The shared driver steps.
+#include "belts/DriverSteps.h"
+
+#include "belts/FormDisplayOperations.h"
+
+#include "shell/AppRoot.h"
+
+#include "sound/PlayChannel.h"
+#include "sound/PlayableSound.h"
+#include "sound/SoundManager.h"
+
+#include <algorithm>
+
+void stopAllBeforeUserAction()
+{
+    SoundManager::stopAll();
+}
+
+bool playThen(kb::Clip& owner, const PlayableSoundPtr& sound, std::function<void()> then)
+{
+    if (!sound)
+        return false;
+    PlayChannelPtr channel = sound->play();
+    if (!channel)
+        return false;
+    if (then) {
+        channel->onComplete = [owner = owner.weak_from_this(), then = std::move(then)] {
+            // A chain whose driver has gone with its belt ends with it.
+            if (owner.lock())
+                then();
+        };
+    }
+    return true;
+}
+
+void playBeltLoop(kb::Clip& caller, const PlayableSoundPtr& sound)
+{
+    appRootOf(caller).playLoopHenshinBelt(sound);
+}
+
+void clearFormBodies(kb::Clip& caller)
+{
+    kb::Clip::Ptr form = appRootOf(caller).child("areaForm");
+    for (const char* part : {"formBody", "formBodyMid"})
+        kb::operationsOf<FormBodyOperations>(*form->child(part), "formBodyReload").formBodyReload("none");
+}
+
+bool isSelectedItem(const ItemSelect& item, std::string_view key)
+{
+    return item.name && *item.name == key;
+}
+
+bool isSelectedItemAmong(const ItemSelect& item, std::span<const std::string_view> keys)
+{
+    return std::any_of(keys.begin(), keys.end(), [&](std::string_view key) { return isSelectedItem(item, key); });
+}
+
+bool isDarkItem(const ItemSelect& item)
+{
+    return item.kelvitType && *item.kelvitType == "dark";
+}
+
+bool isUnitFitted(const PilgoMember& member, std::span<const std::string_view> countedUnits)
+{
+    return std::find(countedUnits.begin(), countedUnits.end(), member.unitName) != countedUnits.end();
+}
+
+bool hasChargeForFinisher(const PilgoMember& member)
+{
+    return member.isHenshin && member.isFinish;
+}
+
+bool hasAbilityReady(const PilgoMember& member)
+{
+    return member.isHenshin && !member.isFinish;
+}

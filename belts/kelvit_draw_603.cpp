@@ -1,0 +1,8 @@
+// The form-item holder's load.
+#include "belts/kelvit_draw_603.h"
+
+void kelvit_draw_603::lumbretReload(const std::string& key)
+{
+    showItem(key);
+    gotoAndStop(ACTIVE_LABEL);
+}
