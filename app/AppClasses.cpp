@@ -3,8 +3,10 @@
 
 #include "belts/BeltClasses.h"
 #include "belts/DisplayClasses.h"
+#include "belts/DriverClasses.h"
 #include "belts/SlotClasses.h"
 #include "items/ItemClasses.h"
+#include "shell/MenuClasses.h"
 #include "shell/ShellClasses.h"
 
 #include "runtime/ClassRegistry.h"
@@ -14,9 +16,11 @@ namespace kb {
 void registerAppClasses(ClassRegistry& registry)
 {
     registerShellClasses(registry);
+    registerMenuClasses(registry);
     registerSlotClasses(registry);
     registerBeltClasses(registry);
     registerDisplayClasses(registry);
+    registerDriverClasses(registry);
     registerItemClasses(registry);
 }
 

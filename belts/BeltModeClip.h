@@ -14,8 +14,8 @@ struct BeltModeTable {
     std::array<int, MAX_STOPS> stopFrames; ///< Frames from 1; 0 ends the list.
 };
 
-/// `BeltModeClip`. Holds the belt's driver as its placed child `henshinBelt` over all its frames, so the
-/// driver is one instance through every segment. At each stop frame it stops and calls
+/// `BeltModeClip`. Holds the belt's driver as its child `henshinBelt` (made by the belt, see BeltAdapter), so
+/// the driver is one instance through every segment. At each stop frame it stops and calls
 /// `playStartVortanDriver` of `henshinBelt` (a driver without it ends that frame's script). `beltMode_55` has
 /// the segments "normal" (to frame 7) and "cross" (to frame 13) that the belt-mode switch plays.
 class BeltModeClip : public kb::Clip {

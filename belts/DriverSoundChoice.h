@@ -45,11 +45,11 @@ struct SoundConditions {
 /// One row of a choice table. The columns are tested in the order written here; the first one that is
 /// tested and whose condition holds decides, and `otherwise` decides when none does.
 struct SoundChoice {
-    SoundSource fiorio;
-    SoundSource rotorItem;
-    SoundSource unitFitted;
-    SoundSource dark;
-    SoundSource otherwise;
+    SoundSource fiorio = {};
+    SoundSource rotorItem = {};
+    SoundSource unitFitted = {};
+    SoundSource dark = {};
+    SoundSource otherwise = {};
 };
 
 /// The sound `choice` gives under `conditions`: a sound of `bank` or of `item`, or none for a silent cell (and

@@ -35,6 +35,10 @@ inline constexpr KelvitAnimationScripts KELVIT_ANIMATION_TEMPLATE_B{{32, 377, 47
 /// A request for a label the art lacks throws kb::ClipError (NoSuchLabel) at the sender, as on any clip; the
 /// scripts' own moves throw the same when the art lacks "none", "ready" or "active", ending that script.
 ///
+/// The art (assets/clips/items.json, where the whole frame layout is written out) puts "indriver" on frame 2,
+/// so that run starts the count afresh, "active" right after the end frame, and "ready" past the counting
+/// frame, so that a move to "ready" (the flip's end) keeps the count of an unfinished "active" run.
+///
 /// `isAnimationFromBelt` is a mark the drivers set on a clip they play; the clip never reads it.
 class KelvitAnimation : public kb::Clip {
   public:

@@ -25,7 +25,8 @@ class Probe;
 /// `pilgoMember` and `gameSetting` with their start values; the banner (failures ignored); the play button
 /// armed; the screen-wide tap listener for the ripple; the connectivity probe every 5000 ms; `init` (the stored
 /// options, then the stored drawing quality); and last the catalogue `KORDEX`. Frame 2 (the main screen) stops
-/// and puts the flip to rest. There is no way back to frame 1.
+/// and puts the flip to rest. There is no way back to frame 1. A start screen without `playButton` ends the
+/// start-up where the button is armed (kb::ClipError NoSuchChild, dropped at the frame script's boundary).
 ///
 /// Other clips reach it with `appRootOf(clip)` and call the root services by name: findInArray,
 /// clearMemberData, startKelvitFlip, resetKelvitFlip, playHenshinKelvit, playLoopHenshinBelt, commonSoundLoop.

@@ -2,6 +2,8 @@
 #include "tools/SoundIdSources.h"
 
 #include "belts/DisplaySoundIds.h"
+#include "belts/DriverSoundIds.h"
+#include "shell/ItemMenuTable.h"
 #include "shell/KORDEX.h"
 
 #include <algorithm>
@@ -24,6 +26,8 @@ SoundIdList catalogueSoundIds()
 constexpr SoundIdSource SOURCES[] = {
     catalogueSoundIds,
     displaySoundIds,
+    driverSoundIds,
+    itemMenuSoundIds,
 };
 
 bool isSoundIdName(const std::string& id)

@@ -66,6 +66,12 @@ public:
     bool failClearBeltData = false;
 };
 
+/// The belt clip's own operations.
+inline BeltOperations& operationsOfBelt(kb::Clip& belt)
+{
+    return kb::operationsOf<BeltOperations>(belt, "belt");
+}
+
 /// The vortan driver's unit slot, recording the units it is asked to show; "unit_missing" names no class.
 class TestUnitSlot : public kb::Clip, public UnitSlotOperations {
 public:

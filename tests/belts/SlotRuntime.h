@@ -3,6 +3,7 @@
 #pragma once
 
 #include "belts/SlotClasses.h"
+#include "items/ItemClasses.h"
 
 #include "shell/AppRoot.h"
 
@@ -19,8 +20,9 @@
 
 namespace slottest {
 
-/// The files of the clip library the slots bring: their symbols need nothing else.
-inline const std::vector<std::string> SLOT_CLIP_FILES = {"slots.json", "slots-led.json"};
+/// The files of the clip library the slots need: their own, and the item clips whose empty animation clip
+/// `kelvitani_none` the item-animation slots start with.
+inline const std::vector<std::string> SLOT_CLIP_FILES = {"slots.json", "slots-led.json", "items.json"};
 
 /// The slot files loaded once per test program (a copy of them, read like the app reads its folder). The error
 /// is empty when they loaded.
@@ -45,7 +47,7 @@ inline const LoadedSlotClips& slotClips(const std::vector<std::string>& knownCla
     return loaded;
 }
 
-/// A RuntimeFixture whose registry has the slot classes and whose library the slot clips, under an `AppRoot`
+/// A RuntimeFixture whose registry has the slot and item classes and whose library their clips, under an `AppRoot`
 /// that code moved to its main screen (its start-up never runs). Add test symbols before creating clips.
 struct SlotRuntime {
     kb::test::RuntimeFixture runtime;
@@ -54,6 +56,7 @@ struct SlotRuntime {
     SlotRuntime()
     {
         registerSlotClasses(runtime.registry);
+        registerItemClasses(runtime.registry);
         const LoadedSlotClips& clips = slotClips(runtime.registry.classNames());
         if (!clips.library) {
             ADD_FAILURE() << clips.error;

@@ -2,8 +2,8 @@
 // a fetcher over an empty asset root, a banner, a probe whose answers come when a test says, and a private store.
 #pragma once
 
+#include "app/AppClasses.h"
 #include "shell/AppRoot.h"
-#include "shell/ShellClasses.h"
 
 #include "runtime/AudioDevice.h"
 #include "runtime/Banner.h"
@@ -80,7 +80,7 @@ public:
     {
         SoundManager::reset();
         kb::KeyValueStore::setDirectory(storeFolder.path());
-        registerShellClasses(runtime.registry);
+        kb::registerAppClasses(runtime.registry);
         library = loadAppLibrary(runtime.registry);
         if (!library)
             library = std::make_unique<kb::AssetLibrary>();

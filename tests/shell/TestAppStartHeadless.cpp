@@ -23,6 +23,19 @@ bool hasLine(const std::string& text, const std::string& line)
     return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
 }
 
+// The dump line that starts with `stamp` + " dump " + `path` + " ", without its class (the areas that later
+// screens fill change class), or "" when there is none: "<frame> <label> <playing> <visible>".
+std::string dumpStateOf(const std::string& text, const std::string& stamp, const std::string& path)
+{
+    std::string start = "\n" + stamp + " dump " + path + " ";
+    std::size_t at = ("\n" + text).find(start);
+    if (at == std::string::npos)
+        return "";
+    std::size_t classStart = at + start.size() - 1;
+    std::size_t stateStart = text.find(' ', classStart) + 1;
+    return text.substr(stateStart, text.find('\n', stateStart) - stateStart);
+}
+
 } // namespace
 
 TEST(AppStartHeadless, SplashPlayButtonMainScreenAndNotice)
@@ -58,7 +71,8 @@ TEST(AppStartHeadless, SplashPlayButtonMainScreenAndNotice)
         EXPECT_NE(trace.find("3033 92 dump " + std::string(area) + " "), std::string::npos) << area << "\n" << trace;
     EXPECT_TRUE(hasLine(trace, "3033 92 dump - AppRoot 2 - stopped visible")) << trace;
     EXPECT_TRUE(hasLine(trace, "3033 92 dump areaNoti Symbol26_noti_16 1 none stopped visible")) << trace;
-    EXPECT_TRUE(hasLine(trace, "3033 92 dump areaMenuList placeholder_areaMenuList 1 none stopped visible")) << trace;
+    EXPECT_EQ(dumpStateOf(trace, "3033 92", "areaMenuList"), "1 none stopped visible") << trace;
+    EXPECT_EQ(dumpStateOf(trace, "3033 92", "areaMenuOther"), "1 none stopped visible") << trace;
     EXPECT_NE(trace.find("3033 92 dump symClick symClick "), std::string::npos) << trace;
     EXPECT_EQ(trace.find("dump playButton", trace.find("3033 92")), std::string::npos) << "the splash is gone";
 
