@@ -50,11 +50,6 @@ bool isSelectedItem(const ItemSelect& item, std::string_view key)
     return item.name && *item.name == key;
 }
 
-bool isSelectedItemAmong(const ItemSelect& item, std::span<const std::string_view> keys)
-{
-    return std::any_of(keys.begin(), keys.end(), [&](std::string_view key) { return isSelectedItem(item, key); });
-}
-
 bool isDarkItem(const ItemSelect& item)
 {
     return item.kelvitType && *item.kelvitType == "dark";
@@ -68,9 +63,4 @@ bool isUnitFitted(const PilgoMember& member, std::span<const std::string_view> c
 bool hasChargeForFinisher(const PilgoMember& member)
 {
     return member.isHenshin && member.isFinish;
-}
-
-bool hasAbilityReady(const PilgoMember& member)
-{
-    return member.isHenshin && !member.isFinish;
 }

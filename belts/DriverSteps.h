@@ -35,13 +35,9 @@ void clearFormBodies(kb::Clip& caller);
 
 /// `name` of `itemSelect` is `key`.
 bool isSelectedItem(const ItemSelect& item, std::string_view key);
-/// `name` of `itemSelect` is one of `keys`.
-bool isSelectedItemAmong(const ItemSelect& item, std::span<const std::string_view> keys);
 /// `kelvitType` of `itemSelect` is "dark".
 bool isDarkItem(const ItemSelect& item);
 /// `unitName` of `pilgoMember` is one of `countedUnits`; every other name (also "") counts as no unit.
 bool isUnitFitted(const PilgoMember& member, std::span<const std::string_view> countedUnits);
 /// Transformed and charged: the next item tap fires a finisher.
 bool hasChargeForFinisher(const PilgoMember& member);
-/// Transformed and not charged: the next item tap is an ability.
-bool hasAbilityReady(const PilgoMember& member);

@@ -45,7 +45,7 @@ constexpr RotorItemRow ROTOR_ITEMS[] = {
 
 constexpr std::string_view COUNTED_UNITS[] = {"unit_zovrun", "unit_brinol"};
 
-const DriverTable VORTAN = {
+constexpr DriverTable VORTAN = {
     .className = "vortandriver_base_56",
     .setUp = SET_UP,
     .startSound = "vortanDriverStartSound",

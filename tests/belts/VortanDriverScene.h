@@ -1,7 +1,5 @@
-// The whole app headless for the driver tests: the real AppRoot after its start-up on its main screen, the
-// app's clip library and classes (belt host, belts, holders, slots, items, displays, drivers), the placeholder
-// sound pack behind the fetcher, the embedded loops and the offline mixer in virtual time. The trace is read
-// back as a "story" of what the driver did.
+// The whole app headless for the driver tests, on its main screen with the placeholder sound pack and the
+// offline mixer in virtual time; its trace read back as the story of what the driver did.
 #pragma once
 
 #include "app/AppClasses.h"
@@ -62,13 +60,16 @@ private:
     kb::test::TemporaryDirectory m_folder;
 };
 
-/// The app on its main screen with the vortan belt. Everything it made current goes again when it ends.
+/// The app on its main screen with the vortan belt. Everything it made current goes again when it ends, so
+/// only one scene may live at a time.
 class VortanDriverScene {
 public:
-    explicit VortanDriverScene(const std::set<std::string>& missingSounds = {})
+    /// `missingSounds` fail to load; every file load lands `fetchLatencyMs` late (virtual time).
+    explicit VortanDriverScene(const std::set<std::string>& missingSounds = {}, std::int64_t fetchLatencyMs = 0)
         : m_soundRoot(missingSounds)
         , m_fetcher(m_soundRoot.path())
     {
+        m_fetcher.setLatencyMs(fetchLatencyMs);
         SoundManager::reset();
         kb::KeyValueStore::setDirectory(m_storeFolder.path());
         kb::registerAppClasses(runtime.registry);
@@ -86,8 +87,8 @@ public:
         runtime.runFrames(1); // The start-up: the sound library, the options, the catalogue.
         app->gotoAndStop(2);  // The main screen, as the play button would show it.
         // The belt's, the driver's and the slots' set-up, the mode clip's first stop frame, the loads of the
-        // pinned sounds.
-        runtime.runFrames(3);
+        // pinned sounds and the driver's start sound to its end.
+        runtime.runFrames(2 * FRAMES_PER_SECOND);
         mark();
     }
 
@@ -138,6 +139,25 @@ public:
         runtime.runFrames(5);
         ASSERT_TRUE(member().itemSelect.indriver) << "no hand-over for " << key;
     }
+    /// The finger on the belt's item display's remove button: the eject.
+    void eject() { tap(*belt()->child(BeltParts::ITEM_DISPLAY)->child("removeButton")); }
+    /// What the unit picker does for the belt: the unit's name in `unitName`, then the host's unitReload
+    /// (which ejects the item).
+    void fitUnit(const std::string& unitName)
+    {
+        member().unitName = unitName;
+        host().unitReload(unitName);
+    }
+    /// Insert, ready press and transformation of `key`, each chain played out.
+    void transform(const std::string& key)
+    {
+        insert(key);
+        settle();
+        pressActiveButton();
+        settle();
+        tapItemInDriver();
+        settle();
+    }
     /// The finger on the driver's active button.
     void pressActiveButton() { tap(*driver().child("activeButtonOver")); }
     /// The finger on the item in the driver.
@@ -174,6 +194,17 @@ public:
                 lines.push_back(line);
         }
         return lines;
+    }
+    /// The story without the lines that other clips cause on their own: taps and the item animation clip's
+    /// moves (its counted runs move it too); what is left is the driver's chain.
+    std::vector<std::string> chain()
+    {
+        std::vector<std::string> picked;
+        for (const std::string& line : story()) {
+            if (line.rfind("tap ", 0) != 0 && line.rfind("clip ", 0) != 0)
+                picked.push_back(line);
+        }
+        return picked;
     }
     /// The story lines that begin with `prefix` ("play ", "led ").
     std::vector<std::string> storyOf(const std::string& prefix)
