@@ -5,7 +5,6 @@
 
 #include "runtime/ClassRegistry.h"
 
-void registerDriverClasses(kb::ClassRegistry& registry)
-{
+void registerDriverClasses(kb::ClassRegistry& registry) {
     registry.registerClass<vortandriver_base_56>(vortandriver_base_56::CLASS_NAME);
 }

@@ -3,14 +3,12 @@
 
 #include "belts/LedName.h"
 
-void requestBothLeds(kb::Clip& driver, const std::string& name)
-{
+void requestBothLeds(kb::Clip& driver, const std::string& name) {
     sendLedRequest(driver, LedPanel::Strip, name, LedGate::ByOption);
     sendLedRequest(driver, LedPanel::Belt, name, LedGate::ByOption);
 }
 
-void clearLedPanels(kb::Clip& driver)
-{
+void clearLedPanels(kb::Clip& driver) {
     sendLedRequest(driver, LedPanel::Strip, LED_NONE, LedGate::Always);
     sendLedRequest(driver, LedPanel::Belt, LED_NONE, LedGate::Always);
 }

@@ -5,15 +5,13 @@
 
 #include "sound/SoundManager.h"
 
-void DriverSoundBank::pin(std::string_view id)
-{
+void DriverSoundBank::pin(std::string_view id) {
     std::string key(id);
     m_sounds[key] = commonSoundNeo(key);
 }
 
 void DriverSoundBank::take(std::span<const DriverSetUpRow> rows, AppRoot& root,
-    const std::function<void()>& armActiveButton)
-{
+                           const std::function<void()>& armActiveButton) {
     for (const DriverSetUpRow& row : rows) {
         switch (row.action) {
         case DriverSetUpAction::PinSound:
@@ -30,8 +28,7 @@ void DriverSoundBank::take(std::span<const DriverSetUpRow> rows, AppRoot& root,
     }
 }
 
-PlayableSoundPtr DriverSoundBank::operator[](std::string_view id) const
-{
+PlayableSoundPtr DriverSoundBank::operator[](std::string_view id) const {
     auto found = m_sounds.find(id);
     return found == m_sounds.end() ? nullptr : found->second;
 }

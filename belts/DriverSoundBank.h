@@ -27,11 +27,12 @@ struct DriverSetUpRow {
 /// A driver's sounds by id, each taken once, in the order of its table. A sound that could not be taken is
 /// none: every play of it gives no channel.
 class DriverSoundBank {
-public:
+  public:
     /// Walks `rows` in order: pins or takes each sound (a loop with no embedded sound is none), and calls
     /// `armActiveButton` at the arming row. Whatever `armActiveButton` throws (a kb::ClipError of any kind)
     /// passes through and ends the walk there.
-    void take(std::span<const DriverSetUpRow> rows, AppRoot& root, const std::function<void()>& armActiveButton);
+    void take(std::span<const DriverSetUpRow> rows, AppRoot& root,
+              const std::function<void()>& armActiveButton);
     /// Pins one file sound ahead of the table (a start sound played before the rest is taken).
     void pin(std::string_view id);
 
@@ -39,6 +40,6 @@ public:
     PlayableSoundPtr operator[](std::string_view id) const;
     std::size_t size() const { return m_sounds.size(); }
 
-private:
+  private:
     std::map<std::string, PlayableSoundPtr, std::less<>> m_sounds;
 };

@@ -3,8 +3,8 @@
 
 #include "belts/DriverSoundBank.h"
 
-static PlayableSoundPtr soundOf(const SoundSource& source, const DriverSoundBank& bank, const ItemSelect& item)
-{
+static PlayableSoundPtr soundOf(const SoundSource& source, const DriverSoundBank& bank,
+                                const ItemSelect& item) {
     switch (source.kind) {
     case SoundSourceKind::NotTested:
     case SoundSourceKind::Silence:
@@ -18,8 +18,7 @@ static PlayableSoundPtr soundOf(const SoundSource& source, const DriverSoundBank
 }
 
 PlayableSoundPtr chooseSound(const SoundChoice& choice, const SoundConditions& conditions,
-    const DriverSoundBank& bank, const ItemSelect& item)
-{
+                             const DriverSoundBank& bank, const ItemSelect& item) {
     const std::pair<const SoundSource&, bool> columns[] = {
         {choice.fiorio, conditions.isFiorio},
         {choice.rotorItem, conditions.isRotorItem},

@@ -24,12 +24,10 @@ struct SoundSource {
     PlayableSoundPtr ItemSelect::*item = nullptr; ///< ItemSound only.
 };
 
-constexpr SoundSource driverSound(std::string_view id)
-{
+constexpr SoundSource driverSound(std::string_view id) {
     return {SoundSourceKind::DriverSound, id, nullptr};
 }
-constexpr SoundSource itemSound(PlayableSoundPtr ItemSelect::*item)
-{
+constexpr SoundSource itemSound(PlayableSoundPtr ItemSelect::*item) {
     return {SoundSourceKind::ItemSound, {}, item};
 }
 inline constexpr SoundSource NO_SOUND = {SoundSourceKind::Silence, {}, nullptr};
@@ -52,7 +50,7 @@ struct SoundChoice {
     SoundSource otherwise = {};
 };
 
-/// The sound `choice` gives under `conditions`: a sound of `bank` or of `item`, or none for a silent cell (and
-/// for an item sound the catalogue does not give).
+/// The sound `choice` gives under `conditions`: a sound of `bank` or of `item`, or none for a silent cell
+/// (and for an item sound the catalogue does not give).
 PlayableSoundPtr chooseSound(const SoundChoice& choice, const SoundConditions& conditions,
-    const DriverSoundBank& bank, const ItemSelect& item);
+                             const DriverSoundBank& bank, const ItemSelect& item);

@@ -3,8 +3,7 @@
 
 #include "belts/VortanDriverTable.h"
 
-SoundIdList soundIdsOf(const DriverTable& table)
-{
+SoundIdList soundIdsOf(const DriverTable& table) {
     SoundIdList list{std::string(table.className), {}, {}};
     for (const DriverSetUpRow& row : table.setUp) {
         switch (row.action) {
@@ -21,8 +20,7 @@ SoundIdList soundIdsOf(const DriverTable& table)
     return list;
 }
 
-SoundIdList driverSoundIds()
-{
+SoundIdList driverSoundIds() {
     SoundIdList all{"drivers", {}, {}};
     for (const DriverTable* table : {&vortanDriverTable()}) {
         SoundIdList ids = soundIdsOf(*table);

@@ -11,13 +11,11 @@
 
 #include <algorithm>
 
-void stopAllBeforeUserAction()
-{
+void stopAllBeforeUserAction() {
     SoundManager::stopAll();
 }
 
-bool playThen(kb::Clip& owner, const PlayableSoundPtr& sound, std::function<void()> then)
-{
+bool playThen(kb::Clip& owner, const PlayableSoundPtr& sound, std::function<void()> then) {
     if (!sound)
         return false;
     PlayChannelPtr channel = sound->play();
@@ -33,34 +31,28 @@ bool playThen(kb::Clip& owner, const PlayableSoundPtr& sound, std::function<void
     return true;
 }
 
-void playBeltLoop(kb::Clip& caller, const PlayableSoundPtr& sound)
-{
+void playBeltLoop(kb::Clip& caller, const PlayableSoundPtr& sound) {
     appRootOf(caller).playLoopHenshinBelt(sound);
 }
 
-void clearFormBodies(kb::Clip& caller)
-{
+void clearFormBodies(kb::Clip& caller) {
     kb::Clip::Ptr form = appRootOf(caller).child("areaForm");
     for (const char* part : {"formBody", "formBodyMid"})
         kb::operationsOf<FormBodyOperations>(*form->child(part), "formBodyReload").formBodyReload("none");
 }
 
-bool isSelectedItem(const ItemSelect& item, std::string_view key)
-{
+bool isSelectedItem(const ItemSelect& item, std::string_view key) {
     return item.name && *item.name == key;
 }
 
-bool isDarkItem(const ItemSelect& item)
-{
+bool isDarkItem(const ItemSelect& item) {
     return item.kelvitType && *item.kelvitType == "dark";
 }
 
-bool isUnitFitted(const PilgoMember& member, std::span<const std::string_view> countedUnits)
-{
+bool isUnitFitted(const PilgoMember& member, std::span<const std::string_view> countedUnits) {
     return std::find(countedUnits.begin(), countedUnits.end(), member.unitName) != countedUnits.end();
 }
 
-bool hasChargeForFinisher(const PilgoMember& member)
-{
+bool hasChargeForFinisher(const PilgoMember& member) {
     return member.isHenshin && member.isFinish;
 }

@@ -18,14 +18,14 @@ class Clip;
 /// action on a driver begins.
 void stopAllBeforeUserAction();
 
-/// Plays `sound` once. When a channel came back and `then` is given, `then` runs when the channel completes by
-/// itself, while `owner` is still alive; a stopped channel never completes, so any later stop ends the chain.
-/// No sound, or no channel (still loading, failed, no free channel): nothing is attached and the chain ends
-/// here, while the caller's handler goes on. Returns whether a channel came back.
+/// Plays `sound` once. When a channel came back and `then` is given, `then` runs when the channel completes
+/// by itself, while `owner` is still alive; a stopped channel never completes, so any later stop ends the
+/// chain. No sound, or no channel (still loading, failed, no free channel): nothing is attached and the chain
+/// ends here, while the caller's handler goes on. Returns whether a channel came back.
 bool playThen(kb::Clip& owner, const PlayableSoundPtr& sound, std::function<void()> then = {});
 
-/// `playLoopHenshinBelt` of the caller's AppRoot: the one belt loop, 9999 repeats; none only stops the old one.
-/// Throws kb::ClipError (NoSuchOperation) when the caller's root is no AppRoot.
+/// `playLoopHenshinBelt` of the caller's AppRoot: the one belt loop, 9999 repeats; none only stops the old
+/// one. Throws kb::ClipError (NoSuchOperation) when the caller's root is no AppRoot.
 void playBeltLoop(kb::Clip& caller, const PlayableSoundPtr& sound);
 
 /// The form body, then the middle layer of AppRoot's form display, to "none" (the active press of the vortan

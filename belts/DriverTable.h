@@ -35,18 +35,18 @@ struct DriverTable {
     std::span<const DriverSetUpRow> setUp; ///< Sounds in set-up order, with the active button's arming row.
     std::string_view startSound;           ///< Pinned and played first at set-up.
     std::string_view insertSound;
-    std::string_view fiorioInsertSound;                        ///< The insert of the two-mode item.
-    std::string_view afterEjectSound;                          ///< The press that follows an eject.
+    std::string_view fiorioInsertSound;                       ///< The insert of the two-mode item.
+    std::string_view afterEjectSound;                         ///< The press that follows an eject.
     std::array<std::string_view, CHARGE_PRESSES> pressSounds; ///< Press n (1 is also the ready press).
-    std::string_view unitCallSound;                            ///< Ready press and ability with a unit.
-    std::string_view rotateSound;                              ///< Before transformation, finisher, ability.
-    std::span<const RotorItemRow> rotorItems;                  ///< Items with their own rotate sound.
-    std::span<const std::string_view> countedUnits;            ///< `unitName` values that count as fitted.
-    SoundChoice standbyLoop;  ///< After the insert sound.
-    SoundChoice readyLoop;    ///< After the ready press's name call.
-    SoundChoice chargeLoop;   ///< After a charge press's sound.
-    SoundChoice finishClose;  ///< Last sound of the normal finisher.
-    SoundChoice superClose;   ///< Last sound of the super finisher.
-    SoundChoice henshinClose; ///< Last sound of the transformation.
+    std::string_view unitCallSound;                           ///< Ready press and ability with a unit.
+    std::string_view rotateSound;                             ///< Before transformation, finisher, ability.
+    std::span<const RotorItemRow> rotorItems;                 ///< Items with their own rotate sound.
+    std::span<const std::string_view> countedUnits;           ///< `unitName` values that count as fitted.
+    SoundChoice standbyLoop;                                  ///< After the insert sound.
+    SoundChoice readyLoop;                                    ///< After the ready press's name call.
+    SoundChoice chargeLoop;                                   ///< After a charge press's sound.
+    SoundChoice finishClose;                                  ///< Last sound of the normal finisher.
+    SoundChoice superClose;                                   ///< Last sound of the super finisher.
+    SoundChoice henshinClose;                                 ///< Last sound of the transformation.
     DriverLabels labels;
 };

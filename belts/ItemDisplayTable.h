@@ -29,5 +29,6 @@ struct ItemDisplayTable {
     bool emptiesFormBodies;
 };
 
-/// `Symbol31_vortan_84`, `Symbol31_quess_630`, `Symbol31_ulmar_612`, `Symbol31_welm_622`, `Symbol31_tarko_649`.
+/// `Symbol31_vortan_84`, `Symbol31_quess_630`, `Symbol31_ulmar_612`, `Symbol31_welm_622`,
+/// `Symbol31_tarko_649`.
 const std::array<ItemDisplayTable, 5>& itemDisplayTables();

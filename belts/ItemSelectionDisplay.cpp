@@ -28,8 +28,8 @@ PlayableSoundPtr ItemSelectionDisplay::outSoundFor(const std::optional<std::stri
 }
 
 static kb::Clip::Ptr partToStop(kb::Clip& belt, const DisplayPart& part) {
-    kb::Clip::Ptr owner = part.owner == DisplayPartOwner::Belt ? belt.shared_from_this()
-                                                               : BeltParts::driverOfBelt(belt);
+    kb::Clip::Ptr owner =
+        part.owner == DisplayPartOwner::Belt ? belt.shared_from_this() : BeltParts::driverOfBelt(belt);
     return owner->childByPath(std::string(part.path));
 }
 
@@ -40,14 +40,13 @@ static void emptyFormBody(AppRoot& root, const char* slotName) {
 
 void ItemSelectionDisplay::clearSemwickKey() {
     AppRoot& root = appRootOf(*this);
-    kb::Clip& beltClip = belt();
-
     SoundManager::stopAll();
     if (root.pilgoMember.itemSelect.indriver) {
         // A play that gives no channel is simply not heard; nothing is chained to it.
         if (PlayableSoundPtr sound = outSoundFor(root.pilgoMember.itemSelect.name))
             sound->play();
     }
+    kb::Clip& beltClip = belt();
     for (const DisplayPart& part : m_table.partsToNone) {
         if (!part.path.empty())
             partToStop(beltClip, part)->gotoAndStop(NONE_LABEL);

@@ -11,7 +11,8 @@
 
 /// An item display, one class per row of its table (`Symbol31_vortan_84` and the others). Its open button
 /// shows the item menu (`areaMenuList` of AppRoot on "active"); at its first showing it pins its out sounds.
-/// Its remove button, a unit fitting (`unitReload` of the belt) and the unit display's removal eject the item:
+/// Its remove button, a unit fitting (`unitReload` of the belt) and the unit display's removal eject the
+/// item:
 ///   1. stop all sounds;
 ///   2. the out sound, only when the item is in the driver (`indriver` of `itemSelect`); none is not heard;
 ///   3. the holders of the table (and the welm panel's animation slot) stop at "none";

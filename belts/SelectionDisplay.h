@@ -15,10 +15,11 @@ struct PickerPanel {
 };
 
 /// `SelectionDisplay`. Frame 1 "none" shows `activeButton`, frame 2 "remove" shows `removeButton`. When first
-/// shown it stops on "none", takes its parent belt as `vortanDriver` and runs the subclass's own set-up; every
-/// entry to "none" arms the tap on `activeButton`, which moves the display's picker panel of AppRoot to its
-/// label (no `isOtherMenu` token is set). Entering "remove" arms the tap on `removeButton`, which runs the
-/// subclass's removal. "none" -> "remove" only from outside (after a pick); "remove" -> "none" by the removal.
+/// shown it stops on "none", takes its parent belt as `vortanDriver` and runs the subclass's own set-up;
+/// every entry to "none" arms the tap on `activeButton`, which moves the display's picker panel of AppRoot to
+/// its label (no `isOtherMenu` token is set). Entering "remove" arms the tap on `removeButton`, which runs
+/// the subclass's removal. "none" -> "remove" only from outside (after a pick); "remove" -> "none" by the
+/// removal.
 class SelectionDisplay : public kb::Clip, public SelectionDisplayOperations {
   public:
     static constexpr const char* NONE_LABEL = "none";

@@ -17,7 +17,8 @@ void Symbol72_87::clearUnitMaedrak() {
 
     kb::Clip::Ptr form = root.child("areaForm");
     kb::operationsOf<FormBodyOperations>(*form->child("formBody"), "formBodyReload").formBodyReload("none");
-    kb::operationsOf<FormBaseOperations>(*form->child("areaFormbase"), "formbaseReload").formbaseReload("normal");
+    kb::operationsOf<FormBaseOperations>(*form->child("areaFormbase"), "formbaseReload")
+        .formbaseReload("normal");
 
     kb::Clip& beltClip = belt();
     kb::Clip::Ptr unitSlot = BeltParts::driverOfBelt(beltClip)->child(BeltParts::UNIT_SLOT);

@@ -53,48 +53,53 @@ constexpr DriverTable VORTAN = {
     .fiorioInsertSound = "fiorioInsertSound",
     .afterEjectSound = "vortanDriverActiveNoneSound",
     .pressSounds = {"vortanDriverActiveButton1Sound", "vortanDriverActiveButton2Sound",
-        "vortanDriverActiveButton3Sound", "vortanDriverActiveButton4Sound"},
+                    "vortanDriverActiveButton3Sound", "vortanDriverActiveButton4Sound"},
     .unitCallSound = "unitZovrunFullSound",
     .rotateSound = "kelvitRotateSound",
     .rotorItems = ROTOR_ITEMS,
     .countedUnits = COUNTED_UNITS,
-    .standbyLoop = {
-        .fiorio = itemSound(&ItemSelect::loopSound),
-        .dark = driverSound("knightBrantelLoopSound"),
-        .otherwise = driverSound("vortanDriverLoopSound"),
-    },
-    .readyLoop = {
-        .unitFitted = driverSound("unitZovrunLoopSound"),
-        .otherwise = itemSound(&ItemSelect::loopSound),
-    },
-    .chargeLoop = {
-        .unitFitted = driverSound("unitZovrunLoopFinishSound"),
-        .dark = driverSound("knightBrantelLoopFinishSound"),
-        .otherwise = driverSound("vortanDriverLoopFinishSound"),
-    },
-    .finishClose = {
-        .unitFitted = driverSound("unitZovrunGreatBanishSound"),
-        .dark = driverSound("knightBrantelFatalSound"),
-        .otherwise = driverSound("vortanDriverFinishSound"),
-    },
-    .superClose = {
-        .unitFitted = driverSound("unitZovrunOverGreatBanishSound"),
-        .dark = driverSound("knightBrantelOverFatalSound"),
-        .otherwise = driverSound("vortanDriverFinishSuperSound"),
-    },
+    .standbyLoop =
+        {
+            .fiorio = itemSound(&ItemSelect::loopSound),
+            .dark = driverSound("knightBrantelLoopSound"),
+            .otherwise = driverSound("vortanDriverLoopSound"),
+        },
+    .readyLoop =
+        {
+            .unitFitted = driverSound("unitZovrunLoopSound"),
+            .otherwise = itemSound(&ItemSelect::loopSound),
+        },
+    .chargeLoop =
+        {
+            .unitFitted = driverSound("unitZovrunLoopFinishSound"),
+            .dark = driverSound("knightBrantelLoopFinishSound"),
+            .otherwise = driverSound("vortanDriverLoopFinishSound"),
+        },
+    .finishClose =
+        {
+            .unitFitted = driverSound("unitZovrunGreatBanishSound"),
+            .dark = driverSound("knightBrantelFatalSound"),
+            .otherwise = driverSound("vortanDriverFinishSound"),
+        },
+    .superClose =
+        {
+            .unitFitted = driverSound("unitZovrunOverGreatBanishSound"),
+            .dark = driverSound("knightBrantelOverFatalSound"),
+            .otherwise = driverSound("vortanDriverFinishSuperSound"),
+        },
     // NOTE: "zovrun" and "brinol" close silently with any unit fitted, their own or the other one.
-    .henshinClose = {
-        .rotorItem = NO_SOUND,
-        .unitFitted = driverSound("unitZovrunUnleashSound"),
-        .dark = NO_SOUND,
-        .otherwise = driverSound("kelvitHenshinEndSound"),
-    },
+    .henshinClose =
+        {
+            .rotorItem = NO_SOUND,
+            .unitFitted = driverSound("unitZovrunUnleashSound"),
+            .dark = NO_SOUND,
+            .otherwise = driverSound("kelvitHenshinEndSound"),
+        },
     .labels = {},
 };
 
 } // namespace
 
-const DriverTable& vortanDriverTable()
-{
+const DriverTable& vortanDriverTable() {
     return VORTAN;
 }

@@ -19,22 +19,20 @@ constexpr const char* ACTIVE_BUTTON = "activeButton";
 constexpr const char* ACTIVE_BUTTON_OVER = "activeButtonOver";
 constexpr const char* ANIMATION_SLOT = "areaAnimation";
 constexpr const char* UNIT_SLOT = "areaUnit";
+/// The two-mode item: its own insert sound and standby loop, and no active button.
+constexpr const char* TWO_MODE_ITEM = "fiorio";
 
-std::string itemKeyOf(const ItemSelect& item)
-{
+std::string itemKeyOf(const ItemSelect& item) {
     return item.name.value_or("");
 }
 
 } // namespace
 
-vortandriver_base_56::vortandriver_base_56()
-    : m_table(vortanDriverTable())
-{
+vortandriver_base_56::vortandriver_base_56() : m_table(vortanDriverTable()) {
     addFrameScript(1, [this] { setUp(); });
 }
 
-void vortandriver_base_56::setUp()
-{
+void vortandriver_base_56::setUp() {
     // Neither the unit slot nor its children take touches.
     child(UNIT_SLOT)->setTouchEnabled(false);
     m_isFirtOpenBelt = false;
@@ -44,58 +42,52 @@ void vortandriver_base_56::setUp()
     m_isEnableActiveButton = false;
     m_isSuperFinish = false;
     m_sounds.take(m_table.setUp, appRootOf(*this), [this] {
-        child(ACTIVE_BUTTON_OVER)->addTouchHandler(kb::TouchKind::Tap, this, &vortandriver_base_56::onActiveButtonTap);
+        child(ACTIVE_BUTTON_OVER)
+            ->addTouchHandler(kb::TouchKind::Tap, this, &vortandriver_base_56::onActiveButtonTap);
     });
 }
 
-// --- Helpers -------------------------------------------------------------------------------------------------
+// --- Helpers
+// -------------------------------------------------------------------------------------------------
 
-const std::string& vortandriver_base_56::buildLedName(LedStage stage)
-{
+const std::string& vortandriver_base_56::buildLedName(LedStage stage) {
     m_ledName = ledNameOf(stage, appRootOf(*this).pilgoMember.itemSelect);
     return m_ledName;
 }
 
-void vortandriver_base_56::requestBothLedsAt(LedStage stage)
-{
+void vortandriver_base_56::requestBothLedsAt(LedStage stage) {
     requestBothLeds(*this, buildLedName(stage));
 }
 
-void vortandriver_base_56::playAnimationLed(const std::string& name)
-{
+void vortandriver_base_56::playAnimationLed(const std::string& name) {
     sendLedRequest(*this, LedPanel::Strip, name, LedGate::ByOption);
 }
 
-void vortandriver_base_56::playAnimationLedBelt(const std::string& name)
-{
+void vortandriver_base_56::playAnimationLedBelt(const std::string& name) {
     sendLedRequest(*this, LedPanel::Belt, name, LedGate::ByOption);
 }
 
-bool vortandriver_base_56::isUnitFittedNow()
-{
+bool vortandriver_base_56::isUnitFittedNow() {
     return isUnitFitted(appRootOf(*this).pilgoMember, m_table.countedUnits);
 }
 
-SoundConditions vortandriver_base_56::conditionsNow()
-{
+SoundConditions vortandriver_base_56::conditionsNow() {
     const ItemSelect& item = appRootOf(*this).pilgoMember.itemSelect;
     auto isRotorItem = std::any_of(m_table.rotorItems.begin(), m_table.rotorItems.end(),
-        [&](const RotorItemRow& row) { return isSelectedItem(item, row.item); });
+                                   [&](const RotorItemRow& row) { return isSelectedItem(item, row.item); });
     return {
-        .isFiorio = isSelectedItem(item, "fiorio"),
+        .isFiorio = isSelectedItem(item, TWO_MODE_ITEM),
         .isRotorItem = isRotorItem,
         .isUnitFitted = isUnitFittedNow(),
         .isDark = isDarkItem(item),
     };
 }
 
-PlayableSoundPtr vortandriver_base_56::choose(const SoundChoice& choice)
-{
+PlayableSoundPtr vortandriver_base_56::choose(const SoundChoice& choice) {
     return chooseSound(choice, conditionsNow(), m_sounds, appRootOf(*this).pilgoMember.itemSelect);
 }
 
-PlayableSoundPtr vortandriver_base_56::rotateSoundNow()
-{
+PlayableSoundPtr vortandriver_base_56::rotateSoundNow() {
     const ItemSelect& item = appRootOf(*this).pilgoMember.itemSelect;
     for (const RotorItemRow& row : m_table.rotorItems) {
         if (isSelectedItem(item, row.item))
@@ -104,29 +96,27 @@ PlayableSoundPtr vortandriver_base_56::rotateSoundNow()
     return m_sounds[m_table.rotateSound];
 }
 
-void vortandriver_base_56::stopKelvitAnimationAtNone()
-{
+void vortandriver_base_56::stopKelvitAnimationAtNone() {
     if (!appRootOf(*this).gameSetting.animationKelvit || !m_kelvitAnimationInfo)
         return;
     m_kelvitAnimationInfo->gotoAndStop(std::string(m_table.labels.clipNone));
 }
 
-// --- Protocol ------------------------------------------------------------------------------------------------
+// --- Protocol
+// ------------------------------------------------------------------------------------------------
 
-void vortandriver_base_56::playStartVortanDriver()
-{
+void vortandriver_base_56::playStartVortanDriver() {
     if (m_isFirtOpenBelt)
         return;
     m_isFirtOpenBelt = true;
     playAnimationLed(LED_BELT_START);
 }
 
-void vortandriver_base_56::playInsertKelvit()
-{
+void vortandriver_base_56::playInsertKelvit() {
     stopAllBeforeUserAction();
     ItemSelect& item = appRootOf(*this).pilgoMember.itemSelect;
     PlayableSoundPtr insertSound = m_sounds[m_table.insertSound];
-    if (isSelectedItem(item, "fiorio")) {
+    if (isSelectedItem(item, TWO_MODE_ITEM)) {
         insertSound = m_sounds[m_table.fiorioInsertSound];
     } else {
         m_isEnableActiveButton = true;
@@ -134,7 +124,8 @@ void vortandriver_base_56::playInsertKelvit()
     }
     item.indriver = true;
     kb::Clip::Ptr slot = child(ANIMATION_SLOT);
-    kb::operationsOf<KelvitAnimationSlotOperations>(*slot, "kelvitAnimationReload").kelvitAnimationReload(itemKeyOf(item));
+    kb::operationsOf<KelvitAnimationSlotOperations>(*slot, "kelvitAnimationReload")
+        .kelvitAnimationReload(itemKeyOf(item));
     playAnimationLed(LED_BELT_INSERT);
     playThen(*this, insertSound, [this] {
         playAnimationLed(LED_LOOP_BELT);
@@ -142,15 +133,13 @@ void vortandriver_base_56::playInsertKelvit()
     });
 }
 
-void vortandriver_base_56::clearBeltData()
-{
+void vortandriver_base_56::clearBeltData() {
     m_isSuperFinish = false;
     m_numberActiveFinish = 0;
     clearLedPanels(*this);
 }
 
-kb::Clip::Ptr vortandriver_base_56::playKelvitAnimation(KelvitAnimationMove move)
-{
+kb::Clip::Ptr vortandriver_base_56::playKelvitAnimation(KelvitAnimationMove move) {
     if (!appRootOf(*this).gameSetting.animationKelvit)
         return nullptr;
     kb::Clip::Ptr clip;
@@ -172,10 +161,10 @@ kb::Clip::Ptr vortandriver_base_56::playKelvitAnimation(KelvitAnimationMove move
     return moved ? clip : nullptr;
 }
 
-// --- The active button -----------------------------------------------------------------------------------------
+// --- The active button
+// -----------------------------------------------------------------------------------------
 
-void vortandriver_base_56::onActiveButtonTap(const kb::TouchEvent&)
-{
+void vortandriver_base_56::onActiveButtonTap(const kb::TouchEvent&) {
     if (!m_isEnableActiveButton)
         return;
     AppRoot& root = appRootOf(*this);
@@ -190,8 +179,7 @@ void vortandriver_base_56::onActiveButtonTap(const kb::TouchEvent&)
         readyPress();
 }
 
-void vortandriver_base_56::pressAfterEject()
-{
+void vortandriver_base_56::pressAfterEject() {
     stopAllBeforeUserAction();
     m_isEnableActiveButton = false;
     child(ACTIVE_BUTTON)->gotoAndPlay(std::string(m_table.labels.buttonAfterEject));
@@ -200,14 +188,14 @@ void vortandriver_base_56::pressAfterEject()
     playThen(*this, m_sounds[m_table.afterEjectSound]);
 }
 
-void vortandriver_base_56::readyPress()
-{
+void vortandriver_base_56::readyPress() {
     stopAllBeforeUserAction();
     appRootOf(*this).pilgoMember.itemSelect.ready = true;
     m_kelvitAnimationInfo = playKelvitAnimation(KelvitAnimationMove::RestInDriver);
     playAnimationLed(buildLedName(LedStage::LoopBefore));
 
-    // The loop starts only while the driver is still not transformed: a tap may have transformed it meanwhile.
+    // The loop starts only while the driver is still not transformed: a tap may have transformed it
+    // meanwhile.
     auto nameCallThenLoop = [this] {
         playThen(*this, appRootOf(*this).pilgoMember.itemSelect.nameSound, [this] {
             if (appRootOf(*this).pilgoMember.isHenshin)
@@ -224,14 +212,15 @@ void vortandriver_base_56::readyPress()
     });
 }
 
-void vortandriver_base_56::chargePress()
-{
+void vortandriver_base_56::chargePress() {
     ++m_numberActiveFinish;
     if (m_numberActiveFinish > DriverTable::CHARGE_PRESSES)
         return;
     appRootOf(*this).pilgoMember.isFinish = true;
-    sendLedRequest(*this, LedPanel::Strip, buildLedName(chargeLedStage(m_numberActiveFinish)), LedGate::Always);
-    PlayableSoundPtr pressSound = m_sounds[m_table.pressSounds[static_cast<std::size_t>(m_numberActiveFinish - 1)]];
+    sendLedRequest(*this, LedPanel::Strip, buildLedName(chargeLedStage(m_numberActiveFinish)),
+                   LedGate::Always);
+    PlayableSoundPtr pressSound =
+        m_sounds[m_table.pressSounds[static_cast<std::size_t>(m_numberActiveFinish - 1)]];
     if (m_numberActiveFinish == DriverTable::CHARGE_PRESSES)
         m_isSuperFinish = true;
     stopAllBeforeUserAction();
@@ -241,10 +230,10 @@ void vortandriver_base_56::chargePress()
     });
 }
 
-// --- The item tap ------------------------------------------------------------------------------------------------
+// --- The item tap
+// ------------------------------------------------------------------------------------------------
 
-void vortandriver_base_56::playHenshinKelvit()
-{
+void vortandriver_base_56::playHenshinKelvit() {
     PlayableSoundPtr rotateSound = rotateSoundNow();
     AppRoot& root = appRootOf(*this);
     if (!root.pilgoMember.itemSelect.ready)
@@ -257,8 +246,7 @@ void vortandriver_base_56::playHenshinKelvit()
         useAbility(rotateSound);
 }
 
-void vortandriver_base_56::transform()
-{
+void vortandriver_base_56::transform() {
     stopAllBeforeUserAction();
     appRootOf(*this).pilgoMember.isHenshin = true;
     requestBothLeds(*this, LED_KELVIT_ROTATE);
@@ -274,8 +262,7 @@ void vortandriver_base_56::transform()
     playThen(*this, m_sounds[m_table.rotateSound], [this] { playHenshinSong(); });
 }
 
-void vortandriver_base_56::playHenshinSong()
-{
+void vortandriver_base_56::playHenshinSong() {
     stopKelvitAnimationAtNone();
     requestBothLedsAt(LedStage::Henshin);
     AppRoot& root = appRootOf(*this);
@@ -286,8 +273,7 @@ void vortandriver_base_56::playHenshinSong()
     });
 }
 
-void vortandriver_base_56::fireFinisher(const PlayableSoundPtr& rotateSound)
-{
+void vortandriver_base_56::fireFinisher(const PlayableSoundPtr& rotateSound) {
     stopAllBeforeUserAction();
     m_kelvitAnimationInfo = playKelvitAnimation(KelvitAnimationMove::PlayActive);
     requestBothLeds(*this, LED_KELVIT_ROTATE);
@@ -307,8 +293,7 @@ void vortandriver_base_56::fireFinisher(const PlayableSoundPtr& rotateSound)
     m_numberActiveFinish = 0;
 }
 
-void vortandriver_base_56::useAbility(const PlayableSoundPtr& rotateSound)
-{
+void vortandriver_base_56::useAbility(const PlayableSoundPtr& rotateSound) {
     stopAllBeforeUserAction();
     requestBothLedsAt(LedStage::Ability);
     playThen(*this, rotateSound, [this] {
@@ -319,8 +304,7 @@ void vortandriver_base_56::useAbility(const PlayableSoundPtr& rotateSound)
     });
 }
 
-void vortandriver_base_56::playAbilitySong()
-{
+void vortandriver_base_56::playAbilitySong() {
     playThen(*this, appRootOf(*this).pilgoMember.itemSelect.nameSound, [this] {
         // An item without an ability call ends here.
         playThen(*this, appRootOf(*this).pilgoMember.itemSelect.abilitySound);

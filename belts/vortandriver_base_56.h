@@ -17,21 +17,21 @@ struct DriverTable;
 /// frame; its set-up pins its sounds in table order, plays the start sound and arms the active button.
 ///
 /// States, from the shared flags and its own:
-///   idle        the active button is off (at start, after the press that follows an eject): presses do nothing;
-///   inserted    the item is in the driver, not ready: a press is the ready press, item taps do nothing;
-///   ready       `ready` true: a press readies again, an item tap transforms;
-///   transformed `isHenshin` true, not charged: a press charges (1), an item tap is the ability;
-///   charged n   `isFinish` true after n presses (4 sets `isSuperFinish`; past 4 a press only animates the
+///   idle        the active button is off (at start, after the press that follows an eject): presses do
+///   nothing; inserted    the item is in the driver, not ready: a press is the ready press, item taps do
+///   nothing; ready       `ready` true: a press readies again, an item tap transforms; transformed
+///   `isHenshin` true, not charged: a press charges (1), an item tap is the ability; charged n   `isFinish`
+///   true after n presses (4 sets `isSuperFinish`; past 4 a press only animates the
 ///               button): an item tap fires the normal or the super finisher and goes back to transformed;
 ///   ejected     `indriver` false with the button still on: the next press clears the panels and the form,
 ///               plays "vortanDriverActiveNoneSound" and turns the button off.
 /// Every accepted action but a charge press past the fourth begins with the global stop, so one chain of
-/// this driver runs at a time. Each chain step plays a sound and attaches the next step only to a channel that
-/// came back; a play without a channel ends the chain and the handler goes on. The LED requests go to
+/// this driver runs at a time. Each chain step plays a sound and attaches the next step only to a channel
+/// that came back; a play without a channel ends the chain and the handler goes on. The LED requests go to
 /// `areaLed` and `areaLedBelt` by their options; the item animation in `areaAnimation` moves only while
 /// `animationKelvit` is on; a fitted unit ("unit_zovrun", "unit_brinol") adds its calls and opens its wings.
 class vortandriver_base_56 : public kb::Clip, public DriverClip {
-public:
+  public:
     static constexpr const char* CLASS_NAME = "vortandriver_base_56";
 
     vortandriver_base_56();
@@ -40,9 +40,9 @@ public:
     /// The first call shows LED "belt_start"; later calls do nothing. Throws kb::ClipError (NoSuchChild)
     /// without `areaLed`.
     void playStartVortanDriver() override;
-    /// The item has just been loaded into `kelvitItem`: stop all, the button on (but for "fiorio"), the item in
-    /// the driver, its animation reloaded, LED "belt_insert", the insert sound, then "loopbelt" and the standby
-    /// loop. Throws kb::ClipError (NoSuchChild, NoSuchLabel) when the art lacks a part or a label.
+    /// The item has just been loaded into `kelvitItem`: stop all, the button on (but for "fiorio"), the item
+    /// in the driver, its animation reloaded, LED "belt_insert", the insert sound, then "loopbelt" and the
+    /// standby loop. Throws kb::ClipError (NoSuchChild, NoSuchLabel) when the art lacks a part or a label.
     void playInsertKelvit() override;
     /// The item tap: nothing before the ready step; then transformation, finisher or ability by the state.
     /// Throws kb::ClipError (NoSuchChild, NoSuchOperation) when the art or AppRoot lacks a part.
@@ -50,12 +50,13 @@ public:
     /// The eject: the charge state cleared, both LED panels to "none". Throws kb::ClipError (NoSuchChild).
     void clearBeltData() override;
     using DriverClip::playKelvitAnimation;
-    /// Moves `areaAnimation` and its clip (PlayActive: both play from "active"; RestInDriver: the slot stops at
-    /// "ready", the clip plays from "indriver") and returns the clip. Nullptr, untouched, while
+    /// Moves `areaAnimation` and its clip (PlayActive: both play from "active"; RestInDriver: the slot stops
+    /// at "ready", the clip plays from "indriver") and returns the clip. Nullptr, untouched, while
     /// `animationKelvit` is off; nullptr on any failure. Never throws.
     kb::Clip::Ptr playKelvitAnimation(KelvitAnimationMove move) override;
 
-    // --- Steps of its own -----------------------------------------------------------------------------------
+    // --- Steps of its own
+    // -----------------------------------------------------------------------------------
     /// The transformation proper: the clip to "none" (item animations on), both LEDs "henshin_" + X, the form
     /// step, the item's transformation call, then "henshinend_" + X and the closing sound. Throws as
     /// playHenshinKelvit does.
@@ -67,7 +68,8 @@ public:
     /// LED `name` on `areaLedBelt`, only while `animationLedBelt` is on. Throws kb::ClipError (NoSuchChild).
     void playAnimationLedBelt(const std::string& name);
 
-    // --- State, for the displays and tests ------------------------------------------------------------------
+    // --- State, for the displays and tests
+    // ------------------------------------------------------------------
     bool isFirtOpenBelt() const { return m_isFirtOpenBelt; }
     bool isEnableActiveButton() const { return m_isEnableActiveButton; }
     int numberActiveFinish() const { return m_numberActiveFinish; }
@@ -77,7 +79,7 @@ public:
     const std::string& ledName() const { return m_ledName; }
     const DriverSoundBank& sounds() const { return m_sounds; }
 
-private:
+  private:
     void setUp();
     void onActiveButtonTap(const kb::TouchEvent& event);
     void pressAfterEject();

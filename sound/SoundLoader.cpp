@@ -6,6 +6,7 @@
 #include "runtime/EventLoop.h"
 
 #include <algorithm>
+#include <utility>
 
 std::shared_ptr<SoundLoader> SoundLoader::create() { return std::shared_ptr<SoundLoader>(new SoundLoader()); }
 
@@ -22,19 +23,25 @@ void SoundLoader::load(std::vector<std::string> ids, OnLoaded onLoaded, OnProgre
         return;
     }
     ++m_batch;
-    m_onLoaded = std::move(onLoaded);
-    m_onProgress = std::move(onProgress);
-    m_onComplete = std::move(onComplete);
     m_ids.assign(ids.begin(), ids.end());
     m_total = static_cast<int>(m_ids.size());
     m_completed = 0;
     m_inFlight = 0;
     if (m_ids.empty()) {
-        if (m_onProgress)
-            m_onProgress(0, 0);
-        finish();
+        // Finished before it ran: its callbacks stay this call's own, so a batch that its progress report
+        // begins keeps its callbacks and its running state, and this one still completes.
+        m_onLoaded = nullptr;
+        m_onProgress = nullptr;
+        m_onComplete = nullptr;
+        if (onProgress)
+            onProgress(0, 0);
+        if (onComplete)
+            onComplete();
         return;
     }
+    m_onLoaded = std::move(onLoaded);
+    m_onProgress = std::move(onProgress);
+    m_onComplete = std::move(onComplete);
     m_running = true;
     pump();
 }
@@ -64,7 +71,11 @@ void SoundLoader::pump()
         ++m_inFlight;
         ++started;
         std::weak_ptr<SoundLoader> weakSelf = self;
-        loadFn(id, [weakSelf, batch, id](PlayableSoundPtr sound, std::optional<std::string> error) {
+        // Each load ends once: a strategy that reports it again (through any copy of done) counts it once.
+        auto ended = std::make_shared<bool>(false);
+        loadFn(id, [weakSelf, batch, id, ended](PlayableSoundPtr sound, std::optional<std::string> error) {
+            if (std::exchange(*ended, true))
+                return;
             if (auto loader = weakSelf.lock())
                 loader->loadEnded(batch, id, sound, error);
         });

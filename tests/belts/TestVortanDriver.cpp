@@ -18,24 +18,22 @@ using Story = std::vector<std::string>;
 namespace {
 
 /// True when `story` holds `line`.
-bool holds(const Story& story, const std::string& line)
-{
+bool holds(const Story& story, const std::string& line) {
     return std::find(story.begin(), story.end(), line) != story.end();
 }
 
 /// The lines of `story` after the first `line` (all of it when `line` is missing).
-Story after(const Story& story, const std::string& line)
-{
+Story after(const Story& story, const std::string& line) {
     auto found = std::find(story.begin(), story.end(), line);
     return found == story.end() ? story : Story(found + 1, story.end());
 }
 
 } // namespace
 
-// --- Set-up and insert ---------------------------------------------------------------------------------------
+// --- Set-up and insert
+// ---------------------------------------------------------------------------------------
 
-TEST(VortanDriverSetUp, PinsTheTableAndShowsBeltStartOnlyOnce)
-{
+TEST(VortanDriverSetUp, PinsTheTableAndShowsBeltStartOnlyOnce) {
     VortanDriverScene scene;
     vortandriver_base_56& driver = scene.driver();
     EXPECT_EQ(driver.sounds().size(), 27u) << "the 27 sounds of the table, each once";
@@ -51,25 +49,27 @@ TEST(VortanDriverSetUp, PinsTheTableAndShowsBeltStartOnlyOnce)
     scene.settle(30);
     // The whole trace, from before the app was made.
     const Story whole = scene.runtime.traceEvents();
-    long beltStarts = std::count_if(whole.begin(), whole.end(),
-        [](const std::string& line) { return line.ends_with("/areaLed/ledAnimation led_belt_start"); });
+    long beltStarts = std::count_if(whole.begin(), whole.end(), [](const std::string& line) {
+        return line.ends_with("/areaLed/ledAnimation led_belt_start");
+    });
     EXPECT_EQ(beltStarts, 1);
-    EXPECT_TRUE(std::any_of(whole.begin(), whole.end(),
-        [](const std::string& line) { return line.starts_with("play assets/sound/vortanDriverStartSound.mp3"); }));
+    EXPECT_TRUE(std::any_of(whole.begin(), whole.end(), [](const std::string& line) {
+        return line.starts_with("play assets/sound/vortanDriverStartSound.mp3");
+    }));
 }
 
-TEST(VortanDriverSetUp, EverySoundItsStepsNameIsTakenAtSetUp)
-{
+TEST(VortanDriverSetUp, EverySoundItsStepsNameIsTakenAtSetUp) {
     const DriverTable& table = vortanDriverTable();
-    std::vector<std::string_view> named = {table.startSound, table.insertSound, table.fiorioInsertSound,
-        table.afterEjectSound, table.unitCallSound, table.rotateSound};
+    std::vector<std::string_view> named = {table.startSound,        table.insertSound,
+                                           table.fiorioInsertSound, table.afterEjectSound,
+                                           table.unitCallSound,     table.rotateSound};
     named.insert(named.end(), table.pressSounds.begin(), table.pressSounds.end());
     for (const RotorItemRow& row : table.rotorItems)
         named.push_back(row.rotateSound);
-    for (const SoundChoice* choice : {&table.standbyLoop, &table.readyLoop, &table.chargeLoop, &table.finishClose,
-             &table.superClose, &table.henshinClose}) {
-        for (const SoundSource& cell : {choice->fiorio, choice->rotorItem, choice->unitFitted, choice->dark,
-                 choice->otherwise}) {
+    for (const SoundChoice* choice : {&table.standbyLoop, &table.readyLoop, &table.chargeLoop,
+                                      &table.finishClose, &table.superClose, &table.henshinClose}) {
+        for (const SoundSource& cell :
+             {choice->fiorio, choice->rotorItem, choice->unitFitted, choice->dark, choice->otherwise}) {
             if (cell.kind == SoundSourceKind::DriverSound)
                 named.push_back(cell.id);
         }
@@ -80,15 +80,15 @@ TEST(VortanDriverSetUp, EverySoundItsStepsNameIsTakenAtSetUp)
     for (std::string_view id : named) {
         SCOPED_TRACE(std::string(id));
         EXPECT_NE(scene.driver().sounds()[id], nullptr) << "a row of the set-up table, in the sound pack";
-        const bool isListed = holds(listed.fileIds, std::string(id)) || holds(listed.loopIds, std::string(id));
+        const bool isListed =
+            holds(listed.fileIds, std::string(id)) || holds(listed.loopIds, std::string(id));
         EXPECT_TRUE(isListed) << "in the app's one list of sound ids";
     }
     EXPECT_EQ(listed.fileIds.size() + listed.loopIds.size(), 27u);
     EXPECT_EQ(listed.loopIds.size(), 6u);
 }
 
-TEST(VortanDriverInsert, PlaysTheInsertSoundThenLoopbeltAndTheStandbyLoop)
-{
+TEST(VortanDriverInsert, PlaysTheInsertSoundThenLoopbeltAndTheStandbyLoop) {
     struct Case {
         const char* item;
         const char* animation;
@@ -103,23 +103,23 @@ TEST(VortanDriverInsert, PlaysTheInsertSoundThenLoopbeltAndTheStandbyLoop)
         VortanDriverScene scene;
         scene.insert(c.item);
         scene.settle();
-        EXPECT_EQ(scene.chain(), (Story{"stopall", "button active", std::string("animation ") + c.animation,
-                                     "led belt_insert", "play vortanDriverInsertSound",
-                                     "end vortanDriverInsertSound", "led loopbelt", std::string("loop ") + c.loop}));
+        EXPECT_EQ(scene.chain(),
+                  (Story{"stopall", "button active", std::string("animation ") + c.animation,
+                         "led belt_insert", "play vortanDriverInsertSound", "end vortanDriverInsertSound",
+                         "led loopbelt", std::string("loop ") + c.loop}));
         EXPECT_TRUE(scene.member().itemSelect.indriver);
         EXPECT_TRUE(scene.driver().isEnableActiveButton());
     }
 }
 
-TEST(VortanDriverInsert, FiorioHasItsOwnInsertSoundAndLoopAndLeavesTheButtonOff)
-{
+TEST(VortanDriverInsert, FiorioHasItsOwnInsertSoundAndLoopAndLeavesTheButtonOff) {
     VortanDriverScene scene;
     scene.pick("fiorio");
     scene.host().playSuperInsertKelvit(); // Its side buttons insert it; a tap does not.
     scene.settle();
-    EXPECT_EQ(scene.chain(), (Story{"stopall", "animation kelvitani_none", "led belt_insert",
-                                 "play fiorioInsertSound", "end fiorioInsertSound", "led loopbelt",
-                                 "loop fiorioMervintaLoopSound"}));
+    EXPECT_EQ(scene.chain(),
+              (Story{"stopall", "animation kelvitani_none", "led belt_insert", "play fiorioInsertSound",
+                     "end fiorioInsertSound", "led loopbelt", "loop fiorioMervintaLoopSound"}));
     EXPECT_FALSE(scene.driver().isEnableActiveButton());
 
     scene.mark();
@@ -128,26 +128,26 @@ TEST(VortanDriverInsert, FiorioHasItsOwnInsertSoundAndLoopAndLeavesTheButtonOff)
     EXPECT_EQ(scene.chain(), Story{}) << "the button is still off";
 }
 
-// --- The active button ---------------------------------------------------------------------------------------
+// --- The active button
+// ---------------------------------------------------------------------------------------
 
-TEST(VortanDriverReadyPress, CallsTheNameThenLoopsTheItem)
-{
+TEST(VortanDriverReadyPress, CallsTheNameThenLoopsTheItem) {
     VortanDriverScene scene;
     scene.insert("diobu");
     scene.settle();
     scene.mark();
     scene.pressActiveButton();
     scene.settle();
-    EXPECT_EQ(scene.chain(), (Story{"button activeAnimation", "stopall", "slot ready", "led loop_before_diobu",
-                                 "play vortanDriverActiveButton1Sound", "end vortanDriverActiveButton1Sound",
-                                 "play diobuNameSound", "end diobuNameSound", "led loop_diobu", "loop diobuLoopSound"}));
+    EXPECT_EQ(scene.chain(),
+              (Story{"button activeAnimation", "stopall", "slot ready", "led loop_before_diobu",
+                     "play vortanDriverActiveButton1Sound", "end vortanDriverActiveButton1Sound",
+                     "play diobuNameSound", "end diobuNameSound", "led loop_diobu", "loop diobuLoopSound"}));
     EXPECT_TRUE(holds(scene.story(), "clip indriver"));
     EXPECT_TRUE(scene.member().itemSelect.ready);
     EXPECT_EQ(scene.driver().kelvitAnimationInfo()->className(), "kelvitani_diobu");
 }
 
-TEST(VortanDriverReadyPress, BorrowsTheLedKeyOfItsLedbase)
-{
+TEST(VortanDriverReadyPress, BorrowsTheLedKeyOfItsLedbase) {
     VortanDriverScene scene;
     scene.insert("stesend");
     scene.settle();
@@ -158,8 +158,7 @@ TEST(VortanDriverReadyPress, BorrowsTheLedKeyOfItsLedbase)
     EXPECT_EQ(scene.driver().ledName(), "loop_quefli");
 }
 
-TEST(VortanDriverReadyPress, RepeatedPressRestartsTheChainAndAnItemTapStopsIt)
-{
+TEST(VortanDriverReadyPress, RepeatedPressRestartsTheChainAndAnItemTapStopsIt) {
     VortanDriverScene scene;
     scene.insert("diobu");
     scene.settle();
@@ -169,7 +168,7 @@ TEST(VortanDriverReadyPress, RepeatedPressRestartsTheChainAndAnItemTapStopsIt)
     scene.pressActiveButton();
     scene.settle();
     EXPECT_EQ(scene.storyOf("play "), (Story{"play vortanDriverActiveButton1Sound",
-                                          "play vortanDriverActiveButton1Sound", "play diobuNameSound"}));
+                                             "play vortanDriverActiveButton1Sound", "play diobuNameSound"}));
 
     // A tap while the ready chain runs transforms at once; the stopped name call never goes on to the loop.
     scene.pressActiveButton();
@@ -186,16 +185,14 @@ TEST(VortanDriverReadyPress, RepeatedPressRestartsTheChainAndAnItemTapStopsIt)
     EXPECT_TRUE(holds(chain, "play diobuHenshinSound"));
 }
 
-TEST(VortanDriverActiveButton, DoesNothingBeforeAnyInsert)
-{
+TEST(VortanDriverActiveButton, DoesNothingBeforeAnyInsert) {
     VortanDriverScene scene;
     scene.pressActiveButton();
     scene.settle();
     EXPECT_EQ(scene.chain(), Story{}) << "not even the button's animation";
 }
 
-TEST(VortanDriverActiveButton, PressAfterAnEjectClearsPanelsAndFormThenTurnsTheButtonOff)
-{
+TEST(VortanDriverActiveButton, PressAfterAnEjectClearsPanelsAndFormThenTurnsTheButtonOff) {
     VortanDriverScene scene;
     scene.transform("diobu");
     scene.pressActiveButton(); // Charge 1, then the eject clears it.
@@ -212,9 +209,9 @@ TEST(VortanDriverActiveButton, PressAfterAnEjectClearsPanelsAndFormThenTurnsTheB
     scene.mark();
     scene.pressActiveButton();
     scene.settle();
-    EXPECT_EQ(scene.chain(), (Story{"stopall", "button unactive", "led none", "ledbelt none", "form form_none",
-                                 "formmid formmid_none", "play vortanDriverActiveNoneSound",
-                                 "end vortanDriverActiveNoneSound"}));
+    EXPECT_EQ(scene.chain(), (Story{"stopall", "button unactive", "led none", "ledbelt none",
+                                    "form form_none", "formmid formmid_none",
+                                    "play vortanDriverActiveNoneSound", "end vortanDriverActiveNoneSound"}));
     EXPECT_FALSE(scene.driver().isEnableActiveButton());
 
     scene.mark();
@@ -223,10 +220,10 @@ TEST(VortanDriverActiveButton, PressAfterAnEjectClearsPanelsAndFormThenTurnsTheB
     EXPECT_EQ(scene.chain(), Story{}) << "off until the next insert";
 }
 
-// --- The item tap ------------------------------------------------------------------------------------------------
+// --- The item tap
+// ------------------------------------------------------------------------------------------------
 
-TEST(VortanDriverItemTap, DoesNothingBeforeTheReadyPress)
-{
+TEST(VortanDriverItemTap, DoesNothingBeforeTheReadyPress) {
     VortanDriverScene scene;
     scene.insert("diobu");
     scene.settle();
@@ -237,23 +234,25 @@ TEST(VortanDriverItemTap, DoesNothingBeforeTheReadyPress)
     EXPECT_FALSE(scene.member().isHenshin);
 }
 
-TEST(VortanDriverTransformation, RotatesThenSingsThenCloses)
-{
+TEST(VortanDriverTransformation, RotatesThenSingsThenCloses) {
     struct Case {
         const char* item;
         Story chain;
     };
     const Case cases[] = {
-        {"diobu", {"stopall", "led kelvit_rotate", "slot active", "play kelvitRotateSound", "end kelvitRotateSound",
-                      "led henshin_diobu", "play diobuHenshinSound", "end diobuHenshinSound",
-                      "led henshinend_diobu", "play kelvitHenshinEndSound", "end kelvitHenshinEndSound"}},
+        {"diobu",
+         {"stopall", "led kelvit_rotate", "slot active", "play kelvitRotateSound", "end kelvitRotateSound",
+          "led henshin_diobu", "play diobuHenshinSound", "end diobuHenshinSound", "led henshinend_diobu",
+          "play kelvitHenshinEndSound", "end kelvitHenshinEndSound"}},
         // A dark item closes without a sound.
-        {"subren", {"stopall", "led kelvit_rotate", "slot active", "play kelvitRotateSound", "end kelvitRotateSound",
-                       "led henshin_subren", "play subrenHenshinSound", "end subrenHenshinSound",
-                       "led henshinend_subren"}},
+        {"subren",
+         {"stopall", "led kelvit_rotate", "slot active", "play kelvitRotateSound", "end kelvitRotateSound",
+          "led henshin_subren", "play subrenHenshinSound", "end subrenHenshinSound",
+          "led henshinend_subren"}},
         // The rotor items sing at once and close without a sound.
-        {"zovrun", {"stopall", "led kelvit_rotate", "slot active", "led henshin_zovrun", "play zovrunHenshinSound",
-                       "end zovrunHenshinSound", "led henshinend_zovrun"}},
+        {"zovrun",
+         {"stopall", "led kelvit_rotate", "slot active", "led henshin_zovrun", "play zovrunHenshinSound",
+          "end zovrunHenshinSound", "led henshinend_zovrun"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -271,8 +270,7 @@ TEST(VortanDriverTransformation, RotatesThenSingsThenCloses)
     }
 }
 
-TEST(VortanDriverTransformation, ShowsTheFormOnlyWithFormPicturesOn)
-{
+TEST(VortanDriverTransformation, ShowsTheFormOnlyWithFormPicturesOn) {
     struct Case {
         const char* item;
         bool animationForm;
@@ -283,8 +281,10 @@ TEST(VortanDriverTransformation, ShowsTheFormOnlyWithFormPicturesOn)
         {"diobu", true, {"form form_diobu"}},
         {"lioqui", true, {"form form_other"}}, // No picture of its own.
         // The overlay clears itself after its 26 frames.
-        {"dubreth", true,
-            {"form form_none", "overlay animation_dubreth", "formmid formmid_dubreth", "overlay animation_none"}},
+        {"dubreth",
+         true,
+         {"form form_none", "overlay animation_dubreth", "formmid formmid_dubreth",
+          "overlay animation_none"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + (c.animationForm ? " with form pictures" : " without"));
@@ -306,8 +306,7 @@ TEST(VortanDriverTransformation, ShowsTheFormOnlyWithFormPicturesOn)
     }
 }
 
-TEST(VortanDriverAbility, RotatesThenCallsTheNameThenTheAbility)
-{
+TEST(VortanDriverAbility, RotatesThenCallsTheNameThenTheAbility) {
     struct Case {
         const char* item;
         Story plays;
@@ -335,10 +334,10 @@ TEST(VortanDriverAbility, RotatesThenCallsTheNameThenTheAbility)
     }
 }
 
-// --- Charge and finishers ------------------------------------------------------------------------------------------
+// --- Charge and finishers
+// ------------------------------------------------------------------------------------------
 
-TEST(VortanDriverCharge, PressesOneToFourLightTheirLedAndLoopTheCharge)
-{
+TEST(VortanDriverCharge, PressesOneToFourLightTheirLedAndLoopTheCharge) {
     VortanDriverScene scene;
     scene.transform("diobu");
     for (int press = 1; press <= 4; ++press) {
@@ -348,9 +347,9 @@ TEST(VortanDriverCharge, PressesOneToFourLightTheirLedAndLoopTheCharge)
         scene.pressActiveButton();
         scene.settle();
         EXPECT_EQ(scene.chain(), (Story{"button activeAnimation", "led active" + n + "_diobu", "stopall",
-                                     "play vortanDriverActiveButton" + n + "Sound",
-                                     "end vortanDriverActiveButton" + n + "Sound", "led loopfinish_diobu",
-                                     "loop vortanDriverLoopFinishSound"}));
+                                        "play vortanDriverActiveButton" + n + "Sound",
+                                        "end vortanDriverActiveButton" + n + "Sound", "led loopfinish_diobu",
+                                        "loop vortanDriverLoopFinishSound"}));
         EXPECT_EQ(scene.driver().numberActiveFinish(), press);
         EXPECT_TRUE(scene.member().isFinish);
         EXPECT_EQ(scene.driver().isSuperFinish(), press == 4);
@@ -365,25 +364,28 @@ TEST(VortanDriverCharge, PressesOneToFourLightTheirLedAndLoopTheCharge)
     EXPECT_TRUE(scene.member().loopChannel && scene.member().loopChannel->isActive());
 }
 
-TEST(VortanDriverFinisher, NormalAfterOneToThreePressesSuperAfterFour)
-{
+TEST(VortanDriverFinisher, NormalAfterOneToThreePressesSuperAfterFour) {
     struct Case {
         int presses;
         Story chain;
     };
     const Case cases[] = {
-        {1, {"stopall", "slot active", "led kelvit_rotate", "play kelvitRotateSound", "end kelvitRotateSound",
-                "led henshinend_diobu", "play diobuNameSound", "end diobuNameSound", "led finish_diobu",
-                "play vortanDriverFinishSound", "end vortanDriverFinishSound"}},
-        {3, {"stopall", "slot active", "led kelvit_rotate", "play kelvitRotateSound", "end kelvitRotateSound",
-                "led henshinend_diobu", "play diobuNameSound", "end diobuNameSound", "led finish_diobu",
-                "play vortanDriverFinishSound", "end vortanDriverFinishSound"}},
-        {4, {"stopall", "slot active", "led kelvit_rotate", "play kelvitRotateSound", "end kelvitRotateSound",
-                "led henshinend_diobu", "play diobuNameSound", "end diobuNameSound", "led finishsuper_diobu",
-                "play vortanDriverFinishSuperSound", "end vortanDriverFinishSuperSound"}},
-        {6, {"stopall", "slot active", "led kelvit_rotate", "play kelvitRotateSound", "end kelvitRotateSound",
-                "led henshinend_diobu", "play diobuNameSound", "end diobuNameSound", "led finishsuper_diobu",
-                "play vortanDriverFinishSuperSound", "end vortanDriverFinishSuperSound"}},
+        {1,
+         {"stopall", "slot active", "led kelvit_rotate", "play kelvitRotateSound", "end kelvitRotateSound",
+          "led henshinend_diobu", "play diobuNameSound", "end diobuNameSound", "led finish_diobu",
+          "play vortanDriverFinishSound", "end vortanDriverFinishSound"}},
+        {3,
+         {"stopall", "slot active", "led kelvit_rotate", "play kelvitRotateSound", "end kelvitRotateSound",
+          "led henshinend_diobu", "play diobuNameSound", "end diobuNameSound", "led finish_diobu",
+          "play vortanDriverFinishSound", "end vortanDriverFinishSound"}},
+        {4,
+         {"stopall", "slot active", "led kelvit_rotate", "play kelvitRotateSound", "end kelvitRotateSound",
+          "led henshinend_diobu", "play diobuNameSound", "end diobuNameSound", "led finishsuper_diobu",
+          "play vortanDriverFinishSuperSound", "end vortanDriverFinishSuperSound"}},
+        {6,
+         {"stopall", "slot active", "led kelvit_rotate", "play kelvitRotateSound", "end kelvitRotateSound",
+          "led henshinend_diobu", "play diobuNameSound", "end diobuNameSound", "led finishsuper_diobu",
+          "play vortanDriverFinishSuperSound", "end vortanDriverFinishSuperSound"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.presses);
@@ -408,12 +410,12 @@ TEST(VortanDriverFinisher, NormalAfterOneToThreePressesSuperAfterFour)
         scene.mark();
         scene.tapItemInDriver();
         scene.settle();
-        EXPECT_EQ(scene.storyOf("led ").front(), "led ability_diobu") << "transformed again: the next tap is an ability";
+        EXPECT_EQ(scene.storyOf("led ").front(), "led ability_diobu")
+            << "transformed again: the next tap is an ability";
     }
 }
 
-TEST(VortanDriverFinisher, ATapDuringTheFinisherIsAnAbility)
-{
+TEST(VortanDriverFinisher, ATapDuringTheFinisherIsAnAbility) {
     VortanDriverScene scene;
     scene.transform("diobu");
     scene.pressActiveButton();
@@ -429,10 +431,10 @@ TEST(VortanDriverFinisher, ATapDuringTheFinisherIsAnAbility)
     EXPECT_FALSE(holds(chain, "play vortanDriverFinishSound"));
 }
 
-// --- Units -----------------------------------------------------------------------------------------------------
+// --- Units
+// -----------------------------------------------------------------------------------------------------
 
-TEST(VortanDriverUnit, AFittedUnitAddsItsCallsLoopsClosingsAndOpensItsWings)
-{
+TEST(VortanDriverUnit, AFittedUnitAddsItsCallsLoopsClosingsAndOpensItsWings) {
     VortanDriverScene scene;
     scene.fitUnit("unit_zovrun");
     scene.insert("diobu");
@@ -441,10 +443,11 @@ TEST(VortanDriverUnit, AFittedUnitAddsItsCallsLoopsClosingsAndOpensItsWings)
     scene.pressActiveButton();
     scene.settle();
     EXPECT_EQ(scene.storyOf("play ").size(), 3u);
-    EXPECT_EQ(scene.chain(), (Story{"button activeAnimation", "stopall", "slot ready", "led loop_before_diobu",
-                                 "play vortanDriverActiveButton1Sound", "end vortanDriverActiveButton1Sound",
-                                 "play unitZovrunFullSound", "end unitZovrunFullSound", "play diobuNameSound",
-                                 "end diobuNameSound", "led loop_diobu", "loop unitZovrunLoopSound"}));
+    EXPECT_EQ(scene.chain(),
+              (Story{"button activeAnimation", "stopall", "slot ready", "led loop_before_diobu",
+                     "play vortanDriverActiveButton1Sound", "end vortanDriverActiveButton1Sound",
+                     "play unitZovrunFullSound", "end unitZovrunFullSound", "play diobuNameSound",
+                     "end diobuNameSound", "led loop_diobu", "loop unitZovrunLoopSound"}));
 
     scene.mark();
     scene.tapItemInDriver();
@@ -458,7 +461,7 @@ TEST(VortanDriverUnit, AFittedUnitAddsItsCallsLoopsClosingsAndOpensItsWings)
     scene.tapItemInDriver();
     scene.settle();
     EXPECT_EQ(scene.storyOf("play "), (Story{"play kelvitRotateSound", "play unitZovrunFullSound",
-                                          "play diobuNameSound", "play diobuAbilitySound"}));
+                                             "play diobuNameSound", "play diobuAbilitySound"}));
 
     scene.mark();
     scene.pressActiveButton();
@@ -470,8 +473,7 @@ TEST(VortanDriverUnit, AFittedUnitAddsItsCallsLoopsClosingsAndOpensItsWings)
     EXPECT_EQ(scene.storyOf("play ").back(), "play unitZovrunGreatBanishSound");
 }
 
-TEST(VortanDriverUnit, OnlyZovrunAndBrinolUnitsCount)
-{
+TEST(VortanDriverUnit, OnlyZovrunAndBrinolUnitsCount) {
     struct Case {
         const char* unit;
         const char* readyLoop;
@@ -495,8 +497,7 @@ TEST(VortanDriverUnit, OnlyZovrunAndBrinolUnitsCount)
     }
 }
 
-TEST(VortanDriverUnit, FittingAUnitEjectsTheItemMidChain)
-{
+TEST(VortanDriverUnit, FittingAUnitEjectsTheItemMidChain) {
     VortanDriverScene scene;
     scene.insert("diobu");
     scene.settle();
@@ -511,10 +512,10 @@ TEST(VortanDriverUnit, FittingAUnitEjectsTheItemMidChain)
     EXPECT_FALSE(scene.member().itemSelect.indriver);
 }
 
-// --- Options ---------------------------------------------------------------------------------------------------
+// --- Options
+// ---------------------------------------------------------------------------------------------------
 
-TEST(VortanDriverOptions, LedRequestsFollowTheirPanelsOptions)
-{
+TEST(VortanDriverOptions, LedRequestsFollowTheirPanelsOptions) {
     struct Case {
         const char* name;
         bool animationLed;
@@ -523,12 +524,17 @@ TEST(VortanDriverOptions, LedRequestsFollowTheirPanelsOptions)
         Story chargeLeds;
     };
     const Case cases[] = {
-        {"defaults", true, false, {"led kelvit_rotate", "led henshin_diobu", "led henshinend_diobu"},
-            {"led active1_diobu", "led loopfinish_diobu"}},
-        {"belt panel on", true, true,
-            {"led kelvit_rotate", "ledbelt kelvit_rotate", "led henshin_diobu", "ledbelt henshin_diobu",
-                "led henshinend_diobu", "ledbelt henshinend_diobu"},
-            {"led active1_diobu", "led loopfinish_diobu"}},
+        {"defaults",
+         true,
+         false,
+         {"led kelvit_rotate", "led henshin_diobu", "led henshinend_diobu"},
+         {"led active1_diobu", "led loopfinish_diobu"}},
+        {"belt panel on",
+         true,
+         true,
+         {"led kelvit_rotate", "ledbelt kelvit_rotate", "led henshin_diobu", "ledbelt henshin_diobu",
+          "led henshinend_diobu", "ledbelt henshinend_diobu"},
+         {"led active1_diobu", "led loopfinish_diobu"}},
         // The charge LED is ungated; the loop after it is not.
         {"strip off", false, false, {}, {"led active1_diobu"}},
     };
@@ -557,8 +563,7 @@ TEST(VortanDriverOptions, LedRequestsFollowTheirPanelsOptions)
     }
 }
 
-TEST(VortanDriverOptions, WithItemAnimationsOffTheSlotAndClipNeverMove)
-{
+TEST(VortanDriverOptions, WithItemAnimationsOffTheSlotAndClipNeverMove) {
     VortanDriverScene scene;
     scene.setting().animationKelvit = false;
     scene.insert("diobu");
@@ -574,16 +579,17 @@ TEST(VortanDriverOptions, WithItemAnimationsOffTheSlotAndClipNeverMove)
     scene.tapItemInDriver();
     scene.settle();
     Story story = scene.story();
-    EXPECT_TRUE(std::none_of(story.begin(), story.end(),
-        [](const std::string& line) { return line.starts_with("slot ") || line == "clip indriver"; }));
+    EXPECT_TRUE(std::none_of(story.begin(), story.end(), [](const std::string& line) {
+        return line.starts_with("slot ") || line == "clip indriver";
+    }));
     EXPECT_EQ(scene.driver().kelvitAnimationInfo(), nullptr);
     EXPECT_TRUE(holds(story, "play vortanDriverFinishSound")) << "the chains go on without the animation";
 }
 
-// --- Plays without a channel ---------------------------------------------------------------------------------------
+// --- Plays without a channel
+// ---------------------------------------------------------------------------------------
 
-TEST(VortanDriverNoChannel, APlayWithoutChannelEndsItsChainWhileTheHandlerGoesOn)
-{
+TEST(VortanDriverNoChannel, APlayWithoutChannelEndsItsChainWhileTheHandlerGoesOn) {
     // The rotate sound fails to load: every play of it gives no channel.
     VortanDriverScene scene({"kelvitRotateSound"});
     scene.insert("diobu");
@@ -594,7 +600,8 @@ TEST(VortanDriverNoChannel, APlayWithoutChannelEndsItsChainWhileTheHandlerGoesOn
     scene.mark();
     scene.tapItemInDriver();
     scene.settle();
-    EXPECT_EQ(scene.chain(), (Story{"stopall", "led kelvit_rotate", "slot active", "play kelvitRotateSound (no channel)"}))
+    EXPECT_EQ(scene.chain(),
+              (Story{"stopall", "led kelvit_rotate", "slot active", "play kelvitRotateSound (no channel)"}))
         << "no song: the chain ended at the rotate sound";
     EXPECT_TRUE(scene.member().isHenshin);
 
@@ -603,7 +610,8 @@ TEST(VortanDriverNoChannel, APlayWithoutChannelEndsItsChainWhileTheHandlerGoesOn
     scene.mark();
     scene.tapItemInDriver();
     scene.settle();
-    EXPECT_EQ(scene.chain(), (Story{"stopall", "slot active", "led kelvit_rotate", "play kelvitRotateSound (no channel)"}));
+    EXPECT_EQ(scene.chain(),
+              (Story{"stopall", "slot active", "led kelvit_rotate", "play kelvitRotateSound (no channel)"}));
     EXPECT_FALSE(scene.member().isFinish) << "the finisher spent the charge all the same";
     EXPECT_EQ(scene.driver().numberActiveFinish(), 0);
 
@@ -613,14 +621,13 @@ TEST(VortanDriverNoChannel, APlayWithoutChannelEndsItsChainWhileTheHandlerGoesOn
     EXPECT_EQ(scene.chain(), (Story{"stopall", "led ability_diobu", "play kelvitRotateSound (no channel)"}));
 }
 
-TEST(VortanDriverNoChannel, AnInsertSoundStillLoadingStartsNoStandbyLoop)
-{
+TEST(VortanDriverNoChannel, AnInsertSoundStillLoadingStartsNoStandbyLoop) {
     // Every file arrives a minute late: the pinned insert sound is still loading at the first insert.
     VortanDriverScene scene({}, 60'000);
     scene.insert("diobu");
     scene.settle();
-    EXPECT_EQ(scene.chain(), (Story{"stopall", "button active", "animation kelvitani_diobu", "led belt_insert",
-                                 "play vortanDriverInsertSound (no channel)"}));
+    EXPECT_EQ(scene.chain(), (Story{"stopall", "button active", "animation kelvitani_diobu",
+                                    "led belt_insert", "play vortanDriverInsertSound (no channel)"}));
     EXPECT_TRUE(scene.member().itemSelect.indriver);
     EXPECT_TRUE(scene.driver().isEnableActiveButton());
     EXPECT_FALSE(scene.member().loopChannel) << "no standby loop";

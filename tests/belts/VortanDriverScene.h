@@ -37,12 +37,11 @@ inline constexpr int FRAMES_PER_SECOND = 30;
 /// Longer than any chain of the driver on the placeholder pack (four calls of about two seconds at most).
 inline constexpr int CHAIN_FRAMES = 12 * FRAMES_PER_SECOND;
 
-/// A fetch root whose assets/sound/ links every file of the placeholder pack but the ids in `missing`, so that a
-/// test can make chosen sounds fail to load.
+/// A fetch root whose assets/sound/ links every file of the placeholder pack but the ids in `missing`, so
+/// that a test can make chosen sounds fail to load.
 class SoundPackRoot {
-public:
-    explicit SoundPackRoot(const std::set<std::string>& missing)
-    {
+  public:
+    explicit SoundPackRoot(const std::set<std::string>& missing) {
         namespace fs = std::filesystem;
         const fs::path pack = fs::path(KELVITBELT_SOURCE_DIR) / "assets" / "sound";
         const fs::path sounds = fs::path(m_folder.path()) / "assets" / "sound";
@@ -56,19 +55,18 @@ public:
     }
     const std::string& path() const { return m_folder.path(); }
 
-private:
+  private:
     kb::test::TemporaryDirectory m_folder;
 };
 
 /// The app on its main screen with the vortan belt. Everything it made current goes again when it ends, so
 /// only one scene may live at a time.
 class VortanDriverScene {
-public:
+  public:
     /// `missingSounds` fail to load; every file load lands `fetchLatencyMs` late (virtual time).
-    explicit VortanDriverScene(const std::set<std::string>& missingSounds = {}, std::int64_t fetchLatencyMs = 0)
-        : m_soundRoot(missingSounds)
-        , m_fetcher(m_soundRoot.path())
-    {
+    explicit VortanDriverScene(const std::set<std::string>& missingSounds = {},
+                               std::int64_t fetchLatencyMs = 0)
+        : m_soundRoot(missingSounds), m_fetcher(m_soundRoot.path()) {
         m_fetcher.setLatencyMs(fetchLatencyMs);
         SoundManager::reset();
         kb::KeyValueStore::setDirectory(m_storeFolder.path());
@@ -92,8 +90,7 @@ public:
         mark();
     }
 
-    ~VortanDriverScene()
-    {
+    ~VortanDriverScene() {
         SoundManager::reset();
         m_mixer.stopAll();
         runtime.stage.setRoot(runtime.root);
@@ -104,18 +101,17 @@ public:
     }
 
     // --- The parts -----------------------------------------------------------------------------------------
-    BeltHostOperations& host() const
-    {
+    BeltHostOperations& host() const {
         return kb::operationsOf<BeltHostOperations>(*app->child("areaHenshinBelt"), "host");
     }
-    kb::Clip::Ptr belt() const { return app->child("areaHenshinBelt")->child(BeltParts::CONTAINER)->childAt(0); }
-    vortandriver_base_56& driver() const
-    {
+    kb::Clip::Ptr belt() const {
+        return app->child("areaHenshinBelt")->child(BeltParts::CONTAINER)->childAt(0);
+    }
+    vortandriver_base_56& driver() const {
         return dynamic_cast<vortandriver_base_56&>(*BeltParts::driverOfBelt(*belt()));
     }
     kb::Clip::Ptr overBeltHolder() const { return belt()->child(BeltParts::HOLDER); }
-    kb::Clip::Ptr itemInDriver() const
-    {
+    kb::Clip::Ptr itemInDriver() const {
         return driver().child(BeltParts::HOLDER)->child(BeltParts::CONTAINER)->childAt(0);
     }
     PilgoMember& member() const { return app->pilgoMember; }
@@ -123,8 +119,7 @@ public:
 
     // --- What a user does ----------------------------------------------------------------------------------
     /// What the item picker does for the belt: select the item, then the host's reloadKelvit and "remove".
-    void pick(const std::string& key)
-    {
+    void pick(const std::string& key) {
         ASSERT_TRUE(app->findInArray(key)) << key;
         host().reloadKelvit(key);
         host().setMenuMode("remove");
@@ -132,8 +127,7 @@ public:
     }
     /// A pick, the tap on the item over the belt and its insert run up to the hand-over; the insert sound
     /// has just begun.
-    void insert(const std::string& key)
-    {
+    void insert(const std::string& key) {
         pick(key);
         tap(*overBeltHolder());
         runtime.runFrames(5);
@@ -143,14 +137,12 @@ public:
     void eject() { tap(*belt()->child(BeltParts::ITEM_DISPLAY)->child("removeButton")); }
     /// What the unit picker does for the belt: the unit's name in `unitName`, then the host's unitReload
     /// (which ejects the item).
-    void fitUnit(const std::string& unitName)
-    {
+    void fitUnit(const std::string& unitName) {
         member().unitName = unitName;
         host().unitReload(unitName);
     }
     /// Insert, ready press and transformation of `key`, each chain played out.
-    void transform(const std::string& key)
-    {
+    void transform(const std::string& key) {
         insert(key);
         settle();
         pressActiveButton();
@@ -166,8 +158,7 @@ public:
     void settle(int frames = CHAIN_FRAMES) { runtime.runFrames(frames); }
 
     /// A tap at the centre of `clip` on the stage, through hit testing.
-    void tap(const kb::Clip& clip)
-    {
+    void tap(const kb::Clip& clip) {
         auto bounds = clip.boundsOnStage();
         ASSERT_TRUE(bounds.has_value()) << clip.path() << " has nothing to touch";
         double x = bounds->x + bounds->width / 2;
@@ -183,8 +174,7 @@ public:
     /// "loop <id>" (an embedded loop), "end <id>", "stop <id>", "led <name>", "ledbelt <name>",
     /// "animation <class>", "button <label>", "slot <label>", "clip <label>", "form <class>",
     /// "formmid <class>", "overlay <class>", "tap <path>".
-    std::vector<std::string> story()
-    {
+    std::vector<std::string> story() {
         std::vector<std::string> events = runtime.traceEvents();
         std::vector<std::string> lines;
         const std::string driverPath = driver().path() + "/";
@@ -197,8 +187,7 @@ public:
     }
     /// The story without the lines that other clips cause on their own: taps and the item animation clip's
     /// moves (its counted runs move it too); what is left is the driver's chain.
-    std::vector<std::string> chain()
-    {
+    std::vector<std::string> chain() {
         std::vector<std::string> picked;
         for (const std::string& line : story()) {
             if (line.rfind("tap ", 0) != 0 && line.rfind("clip ", 0) != 0)
@@ -207,8 +196,7 @@ public:
         return picked;
     }
     /// The story lines that begin with `prefix` ("play ", "led ").
-    std::vector<std::string> storyOf(const std::string& prefix)
-    {
+    std::vector<std::string> storyOf(const std::string& prefix) {
         std::vector<std::string> picked;
         for (const std::string& line : story()) {
             if (line.rfind(prefix, 0) == 0)
@@ -220,9 +208,8 @@ public:
     kb::test::RuntimeFixture runtime;
     std::shared_ptr<AppRoot> app;
 
-private:
-    std::string describe(const std::string& event, const std::string& driverPath)
-    {
+  private:
+    std::string describe(const std::string& event, const std::string& driverPath) {
         std::vector<std::string> words;
         std::size_t start = 0;
         while (start <= event.size()) {
@@ -250,8 +237,7 @@ private:
         return "";
     }
 
-    std::string describePlay(const std::string& source, const std::string& channel)
-    {
+    std::string describePlay(const std::string& source, const std::string& channel) {
         const std::string filePrefix = "assets/sound/";
         const std::string loopSuffix = "Class";
         std::string line;
@@ -272,8 +258,7 @@ private:
     }
 
     static std::string describeSwap(const std::string& container, const std::string& className,
-        const std::string& driverPath)
-    {
+                                    const std::string& driverPath) {
         if (container == driverPath + "areaLed/ledAnimation")
             return "led " + className.substr(std::string("led_").size());
         if (container == driverPath + "areaLedBelt/ledAnimation")
@@ -290,8 +275,7 @@ private:
     }
 
     static std::string describeGoto(const std::string& path, const std::string& label,
-        const std::string& driverPath)
-    {
+                                    const std::string& driverPath) {
         if (path == driverPath + "activeButton")
             return "button " + label;
         if (path == driverPath + "areaAnimation")

@@ -1,5 +1,6 @@
 // The item menu on the real AppRoot: the panel's opening and closing, the picker's tabs and the 50 ms list
 // reload, the lists' buttons, and the routing of a pick by `isOtherMenu`.
+#include "tests/shell/MenuDesignGroups.h"
 #include "tests/shell/MenuFixture.h"
 
 #include "shell/Symbol4_5.h"
@@ -14,40 +15,9 @@ using namespace menutest;
 
 namespace {
 
-// The groups as the item menu's design lists them: tab, then the keys in the order the list binds them.
-struct PartGroup {
-    const char* group;
-    const char* tab;
-    std::vector<std::string> keys;
-};
-
-const std::vector<PartGroup>& partGroups()
-{
-    static const std::vector<PartGroup> groups = {
-        {"main", "menuSelectMain",
-         {"diobu", "quaehon", "staflisk", "tidrath", "kaefler", "lutaer", "daskaen", "triviosk", "hastand", "pioquur",
-          "skaflin", "dubreth", "gioben", "fiorio", "zovrun", "brinol", "maekraek", "plotiosk"}},
-        {"legend", "menuSelectLegend",
-         {"lioqui", "graemok", "vevek", "quefli", "quisuk", "raetu", "quesan", "skonul", "ritriom", "naebrond",
-          "kidaend", "dugaer", "kegrol", "brihaeth", "lopioth", "gradan", "laekra", "grirul", "niodraek", "naero",
-          "maedrak", "vabios", "gaesaes", "tepund", "skider", "vrekaen", "legend"}},
-        {"legend2", "menuSelectLegend2",
-         {"raequam", "stesend", "plequith", "hubraem", "bredask", "tresur", "krakiok", "raeresk", "bronuk",
-          "skaefle", "lobru", "firok", "vrotiol", "biomiol", "mehuth", "pigrik", "stiorok", "vrukrol", "krokim",
-          "pioqueth", "sikrusk", "kigim", "mabaes", "haeplul", "pigesk"}},
-        {"special", "menuSelectSpecial",
-         {"subren", "zedior", "bokrir", "ledren", "modio", "vrasik", "kuzisk", "bedrir", "plunind", "tanol",
-          "gaemor", "guskath", "lumbret", "dragrir", "goben", "brubrae", "rabik", "hustu", "kresiok"}},
-        {"drossa", "menuSelectDrossa",
-         {"gikrith", "zuquom", "budand", "quusem", "bunio", "mionior", "brihe", "laemath", "faeskir", "mufol",
-          "draefim", "plakrus", "tereth", "treskis", "stafith", "digrion"}},
-    };
-    return groups;
-}
-
 std::string groupOf(const std::string& key)
 {
-    for (const PartGroup& group : partGroups()) {
+    for (const DesignGroup& group : designGroups()) {
         if (std::find(group.keys.begin(), group.keys.end(), key) != group.keys.end())
             return group.group;
     }
@@ -74,7 +44,7 @@ struct ItemMenuTest : ::testing::Test {
     std::vector<std::string> litTabs()
     {
         std::vector<std::string> lit;
-        for (const PartGroup& group : partGroups()) {
+        for (const DesignGroup& group : designGroups()) {
             if (tab(group.tab).currentLabel() == "active")
                 lit.push_back(group.tab);
         }
@@ -137,7 +107,7 @@ TEST_F(ItemMenuTest, OpeningLightsTheRememberedTabAndShowsItsList50MsAfterTheSet
 TEST_F(ItemMenuTest, ATabTouchLightsItAloneRemembersItsGroupAndReloadsItsList)
 {
     menu.openItemMenu();
-    for (const PartGroup& group : partGroups()) {
+    for (const DesignGroup& group : designGroups()) {
         SCOPED_TRACE(group.group);
         std::string before = menu.shownListClass();
         menu.fixture.tapOn(tab(group.tab));
@@ -179,7 +149,7 @@ TEST_F(ItemMenuTest, AReloadOfAGroupWithoutAListLeavesTheListOnScreen)
 
 TEST_F(ItemMenuTest, EveryListShowsTheButtonsOfItsGroupInOrderAndEachPicksItsKey)
 {
-    for (const PartGroup& group : partGroups()) {
+    for (const DesignGroup& group : designGroups()) {
         SCOPED_TRACE(group.group);
         app.pilgoMember.selectMenu = group.group;
         menu.openItemMenu();

@@ -4,6 +4,7 @@
 #include "shell/KORDEX.h"
 
 #include "app/AppClasses.h"
+#include "tests/shell/MenuDesignGroups.h"
 #include "runtime/AssetLibrary.h"
 #include "runtime/ClassRegistry.h"
 
@@ -13,6 +14,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+using menutest::designGroups;
 
 namespace {
 
@@ -59,45 +62,18 @@ struct MenuClipsTest : ::testing::Test {
     static inline kb::AssetLibrary* s_library = nullptr;
 };
 
-// The groups, tabs and keys as the item menu's design gives them.
-struct PartGroup {
-    const char* group;
-    const char* tab;
-    std::vector<std::string> keys;
-};
-
-const std::vector<PartGroup> PART_GROUPS = {
-    {"main", "menuSelectMain",
-     {"diobu", "quaehon", "staflisk", "tidrath", "kaefler", "lutaer", "daskaen", "triviosk", "hastand", "pioquur",
-      "skaflin", "dubreth", "gioben", "fiorio", "zovrun", "brinol", "maekraek", "plotiosk"}},
-    {"legend", "menuSelectLegend",
-     {"lioqui", "graemok", "vevek", "quefli", "quisuk", "raetu", "quesan", "skonul", "ritriom", "naebrond",
-      "kidaend", "dugaer", "kegrol", "brihaeth", "lopioth", "gradan", "laekra", "grirul", "niodraek", "naero",
-      "maedrak", "vabios", "gaesaes", "tepund", "skider", "vrekaen", "legend"}},
-    {"legend2", "menuSelectLegend2",
-     {"raequam", "stesend", "plequith", "hubraem", "bredask", "tresur", "krakiok", "raeresk", "bronuk", "skaefle",
-      "lobru", "firok", "vrotiol", "biomiol", "mehuth", "pigrik", "stiorok", "vrukrol", "krokim", "pioqueth",
-      "sikrusk", "kigim", "mabaes", "haeplul", "pigesk"}},
-    {"special", "menuSelectSpecial",
-     {"subren", "zedior", "bokrir", "ledren", "modio", "vrasik", "kuzisk", "bedrir", "plunind", "tanol", "gaemor",
-      "guskath", "lumbret", "dragrir", "goben", "brubrae", "rabik", "hustu", "kresiok"}},
-    {"drossa", "menuSelectDrossa",
-     {"gikrith", "zuquom", "budand", "quusem", "bunio", "mionior", "brihe", "laemath", "faeskir", "mufol",
-      "draefim", "plakrus", "tereth", "treskis", "stafith", "digrion"}},
-};
-
 } // namespace
 
 TEST(ItemMenuTable, HoldsTheGroupsTabsAndKeysInTheDesignsOrder)
 {
-    ASSERT_EQ(itemMenuGroups().size(), PART_GROUPS.size());
-    for (std::size_t index = 0; index < PART_GROUPS.size(); ++index) {
+    ASSERT_EQ(itemMenuGroups().size(), designGroups().size());
+    for (std::size_t index = 0; index < designGroups().size(); ++index) {
         const ItemMenuGroup& group = itemMenuGroups()[index];
-        SCOPED_TRACE(PART_GROUPS[index].group);
-        EXPECT_EQ(group.group, PART_GROUPS[index].group);
-        EXPECT_EQ(group.tab, PART_GROUPS[index].tab);
-        EXPECT_EQ(group.listClass, std::string("menuListArea_") + PART_GROUPS[index].group);
-        EXPECT_EQ(std::vector<std::string>(group.keys.begin(), group.keys.end()), PART_GROUPS[index].keys);
+        SCOPED_TRACE(designGroups()[index].group);
+        EXPECT_EQ(group.group, designGroups()[index].group);
+        EXPECT_EQ(group.tab, designGroups()[index].tab);
+        EXPECT_EQ(group.listClass, std::string("menuListArea_") + designGroups()[index].group);
+        EXPECT_EQ(std::vector<std::string>(group.keys.begin(), group.keys.end()), designGroups()[index].keys);
     }
 }
 

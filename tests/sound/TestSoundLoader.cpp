@@ -163,3 +163,35 @@ TEST_F(SoundLoaderTest, LimitBelowOneIsOne)
     recorder.load(*loader, {"a", "b"});
     EXPECT_EQ(manual.started.size(), 1u);
 }
+
+TEST_F(SoundLoaderTest, EmptyBatchWhoseProgressBeginsABatchKeepsBothWhole)
+{
+    loader->loadFn = manual.fn();
+    Recorder inner;
+    int outerCompletions = 0;
+    loader->load({}, {}, [&](int, int) { inner.load(*loader, {"x"}); }, [&] { ++outerCompletions; });
+    EXPECT_EQ(outerCompletions, 1);
+    EXPECT_EQ(inner.completions, 0); // Its load has not ended yet.
+    EXPECT_TRUE(loader->isRunning());
+    ASSERT_EQ(manual.started.size(), 1u);
+    manual.end(0);
+    EXPECT_EQ(inner.loaded, std::vector<std::string>{"x"});
+    EXPECT_EQ(inner.progress, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(inner.completions, 1);
+    EXPECT_EQ(outerCompletions, 1);
+}
+
+TEST_F(SoundLoaderTest, SecondEndOfOneLoadCountsOnce)
+{
+    loader->loadFn = manual.fn();
+    recorder.load(*loader, {"a", "b"});
+    manual.end(0);
+    manual.end(0); // A strategy that reports one load twice.
+    EXPECT_EQ(recorder.progress, (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_TRUE(loader->isRunning());
+    EXPECT_EQ(loader->inFlight(), 1);
+    EXPECT_EQ(recorder.completions, 0);
+    manual.end(1);
+    EXPECT_EQ(recorder.loaded, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(recorder.completions, 1);
+}

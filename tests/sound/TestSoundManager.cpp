@@ -413,3 +413,43 @@ TEST_F(SoundManagerTest, EvictedSoundStillLoadsAndPlaysForItsHolder)
     EXPECT_EQ(env.mixer.activeChannelCount(), 1); // Its deferred play.
     EXPECT_NE(held->play(), nullptr);
 }
+
+TEST(SoundManagerJobs, JobDroppedByItsOwnFirstProgressReportStartsNoBatch)
+{
+    struct DropCase {
+        const char* name;
+        void (*drop)();
+    };
+    const DropCase cases[] = {
+        {"clear", [] { SoundManager::clear(); }},
+        {"destroy", [] { SoundManager::destroy(); }},
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        SoundTestEnvironment env;
+        for (const char* id : {"one", "two"})
+            env.writeAsset(std::string(id) + ".wav", simpleWav(1, 1, 44100, 16, pcm16({1, 2})));
+        SoundManager::initialize(SoundManager::MODE_EXTERNAL);
+        env.fetcher.setLatencyMs(50);
+        std::vector<std::string> calls;
+        SoundManager::onComplete().addListener([&](const std::string& type) { calls.push_back("event " + type); });
+        SoundManager::preload({PreloadItem("one", "wav"), PreloadItem("two", "wav")}, [&] { calls.push_back("onComplete"); },
+            [&](int loaded, int total) {
+                calls.push_back(std::to_string(loaded) + "/" + std::to_string(total));
+                if (calls.size() == 1)
+                    row.drop();
+            });
+        EXPECT_FALSE(SoundManager::cache().has("one"));
+        EXPECT_EQ(SoundManager::snapshot().find("Loading     : 0\n") != std::string::npos, true) << SoundManager::snapshot();
+        env.runUntil(200);
+        // The job was dropped: no batch ran for it, so no more reports, no event, no completion, nothing cached.
+        EXPECT_EQ(calls, std::vector<std::string>{"0/2"});
+        EXPECT_EQ(SoundManager::cachedCount(), 0);
+        EXPECT_EQ(SoundManager::progress(), 1);
+        // The next job runs normally.
+        SoundManager::preload({PreloadItem("one", "wav")}, [&] { calls.push_back("next done"); });
+        env.runUntil(400);
+        EXPECT_EQ(calls.back(), "next done");
+        EXPECT_TRUE(SoundManager::has("one"));
+    }
+}
