@@ -193,11 +193,14 @@ static void runJob(const std::shared_ptr<PreloadJob>& job)
     job->loaded = job->total - static_cast<int>(pendingIds.size());
     if (job->onProgress)
         job->onProgress(job->loaded, job->total);
+    if (state().activeJob != job)
+        return; // The report dropped the job (clear, destroy): no batch runs for it.
     if (pendingIds.empty()) {
         finishJob(job);
         return;
     }
-    auto loader = state().loader; // ensureLoader() ran before; hold it while the batch starts.
+    ensureLoader();
+    auto loader = state().loader; // Held while the batch starts.
     loader->load(
         std::move(pendingIds),
         [job](const std::string& id, const PlayableSoundPtr& sound) { cacheSound(id, sound, job->group); },

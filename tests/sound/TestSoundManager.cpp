@@ -440,7 +440,7 @@ TEST(SoundManagerJobs, JobDroppedByItsOwnFirstProgressReportStartsNoBatch)
                     row.drop();
             });
         EXPECT_FALSE(SoundManager::cache().has("one"));
-        EXPECT_EQ(SoundManager::snapshot().find("Loading     : 0\n") != std::string::npos, true) << SoundManager::snapshot();
+        EXPECT_NE(SoundManager::snapshot().find("Loading     : 0\n"), std::string::npos) << SoundManager::snapshot();
         env.runUntil(200);
         // The job was dropped: no batch ran for it, so no more reports, no event, no completion, nothing cached.
         EXPECT_EQ(calls, std::vector<std::string>{"0/2"});
