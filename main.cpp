@@ -4,6 +4,7 @@
 #include "app/AssetLocation.h"
 #include "app/CommandLine.h"
 #include "app/DemoScript.h"
+#include "app/DemoSteps.h"
 #include "runtime/AssetLibrary.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/EventLoop.h"
@@ -119,9 +120,8 @@ int runHeadless(const CommandLine& options, Prepared& prepared, ClassRegistry& r
     ScriptRunner runner(stage, loop);
     runner.setProbe(services.scriptedProbe());
     runner.setDumpOutput(&std::cout);
-    if (isDemo)
-        runner.setEcho(&std::cout);
-    auto result = runner.run(script);
+    // The demo prints what the user does at each step between its trace lines.
+    auto result = isDemo ? DemoSteps(DEMO_SCRIPT).run(runner, script, std::cout) : runner.run(script);
     if (!services.finishAudio())
         return fail(EXIT_START_FAILED, "cannot write the audio to '" + options.audioOutPath + "'");
     if (result.isError())

@@ -5,11 +5,17 @@
 
 #include "shell/AppRoot.h"
 
+#include <utility>
+
 void StandardKelvitClip::turnOnTap()
 {
     AppRoot& root = appRoot();
     playPart(ACTIVE_BUTTON_PART, KELVIT_LABEL_ACTIVE);
-    root.startKelvitFlip(child(MIRROR_BUTTON_PART), child(KELVIT_ANIMATION_PART), child(ACTIVE_BUTTON_PART));
+    // The flip takes the parts as they are: without a flip part it does not start, and the steps go on. A
+    // missing animation ends the tap at its own step, the next one.
+    kb::Clip::Ptr mirror = findChild(MIRROR_BUTTON_PART);
+    kb::Clip::Ptr animation = findChild(KELVIT_ANIMATION_PART);
+    root.startKelvitFlip(std::move(mirror), std::move(animation), child(ACTIVE_BUTTON_PART));
     playPart(KELVIT_ANIMATION_PART, KELVIT_LABEL_ACTIVE);
     root.playHenshinKelvit();
 }

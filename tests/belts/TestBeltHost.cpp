@@ -77,6 +77,7 @@ TEST_F(HostTest, BeltReloadWithAnUnknownKeyChangesNothing)
 TEST_F(HostTest, ForwardersReadTheCurrentBeltAtEveryCall)
 {
     TestDriver* vortanDriver = &scene.driver();
+    auto keepVortanDriver = vortanDriver->shared_from_this(); // the old belt's driver outlives its belt here
     scene.showBelt("tarko", "tarkodriver");
     scene.host().playHenshinKelvit();
     EXPECT_EQ(callsAfterSetUp(scene.driver()), std::vector<std::string>{"playHenshinKelvit"});

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
+#include <vector>
 
 using namespace kb;
 using namespace kb::test;
@@ -396,5 +398,85 @@ TEST_F(KelvitClipTest, EveryItemTakesTheUsersTurnStep)
             item->child("kelvitAnimation")->gotoAndPlay("active");
         });
         EXPECT_EQ(fixture.appRoot->flip().isFlipping(), item->findChild("mirrorButton") != nullptr);
+    }
+}
+
+// --- A part or label the art lacks -----------------------------------------------------------------------
+
+// Item clips on art that lacks one part or label: the step that needs it ends the handler and the steps
+// before it stay done; a missing flip part ends nothing, since the flip simply does not start without it.
+TEST_F(KelvitClipTest, TheStepThatLacksItsPartOrLabelEndsTheTap)
+{
+    RuntimeFixture& runtime = fixture.runtime;
+    runtime.library.add(symbol("testButtonWithoutActive").frames(2).label("none", 2).stopAt(1)
+                            .hitArea(-60, -22, 120, 44).build());
+    runtime.library.add(symbol("testAnimationWithoutActive").frames(3).label("ready", 2).label("none", 3)
+                            .stopAt(1).build());
+    runtime.library.add(symbol("testNoMirror")
+                            .place("kelvitAnimation", "kelvitani_diobu", 2)
+                            .place("activeButton", "kelvit_activebutton", 3).build());
+    runtime.library.add(symbol("testNoAnimation")
+                            .place("mirrorButton", "kelvitcapsule_diobu", 1)
+                            .place("activeButton", "kelvit_activebutton", 3).build());
+    runtime.library.add(symbol("testAnimationLacksActive")
+                            .place("mirrorButton", "kelvitcapsule_diobu", 1)
+                            .place("kelvitAnimation", "testAnimationWithoutActive", 2)
+                            .place("activeButton", "kelvit_activebutton", 3).build());
+    runtime.library.add(symbol("testButtonLacksActive")
+                            .place("mirrorButton", "kelvitcapsule_diobu", 1)
+                            .place("kelvitAnimation", "kelvitani_diobu", 2)
+                            .place("activeButton", "testButtonWithoutActive", 3).build());
+    runtime.library.add(symbol("testSecondRotorMissing")
+                            .place("rotateButton", "kelvitrotate_107", 3, 1, 0, at(42, -24))
+                            .place("kelvitAnimation", "kelvitani_none", 2)
+                            .place("activeButton", "kelvit_activebutton", 5).build());
+    for (const char* name : {"testNoMirror", "testNoAnimation", "testAnimationLacksActive", "testButtonLacksActive"})
+        runtime.registry.registerClass<StandardKelvitClip>(name);
+    runtime.registry.registerClass("testSecondRotorMissing", [] {
+        return std::make_shared<RotatingKelvitClip>(std::vector<const char*>{"rotateButton", "rotateButton1"});
+    });
+
+    struct Row {
+        const char* className;
+        bool buttonPressed;     ///< `activeButton` plays "active".
+        bool flips;             ///< The flip starts on the item's parts.
+        bool animationActive;   ///< `kelvitAnimation` plays "active".
+        bool rotorTurns;        ///< `rotateButton` plays "active".
+        int touches;            ///< Touches passed on to the belt.
+        int errors;             ///< Handlers ended by an error, the first-frame set-up included.
+    };
+    const Row rows[] = {
+        // Without a flip part the flip does not start; the animation and the touch still follow.
+        {"testNoMirror", true, false, true, false, 1, 0},
+        // Without the animation the first-frame set-up ends before the tap handler is armed.
+        {"testNoAnimation", false, false, false, false, 0, 1},
+        // The flip has started when the animation's missing "active" ends the tap.
+        {"testAnimationLacksActive", true, true, false, false, 0, 1},
+        {"testButtonLacksActive", false, false, false, false, 0, 1},
+        // The first rotor turns; the missing second one ends the tap before the animation.
+        {"testSecondRotorMissing", false, false, false, true, 0, 1},
+    };
+    fixture.setInDriver(true);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.className);
+        fixture.appRoot->resetKelvitFlip();
+        int errorsBefore = runtime.droppedErrors;
+        int touchesBefore = fixture.henshinTouches();
+
+        Clip::Ptr item = fixture.showItem(row.className);
+        Clip::Ptr activeButton = item->child("activeButton");
+        fixture.tapCentreOf(*activeButton);
+
+        EXPECT_EQ(activeButton->currentLabel() == "active" && activeButton->isPlaying(), row.buttonPressed);
+        EXPECT_EQ(fixture.appRoot->flip().isFlipping(), row.flips);
+        if (row.flips) {
+            EXPECT_EQ(fixture.appRoot->flip().kelvitMirrorParent(), item->child("mirrorButton"));
+        }
+        Clip::Ptr animation = item->findChild("kelvitAnimation");
+        EXPECT_EQ(animation && animation->currentLabel() == "active", row.animationActive);
+        Clip::Ptr rotor = item->findChild("rotateButton");
+        EXPECT_EQ(rotor && rotor->currentLabel() == "active", row.rotorTurns);
+        EXPECT_EQ(fixture.henshinTouches() - touchesBefore, row.touches);
+        EXPECT_EQ(runtime.droppedErrors - errorsBefore, row.errors);
     }
 }
