@@ -47,8 +47,7 @@ void vortandriver_base_56::setUp() {
     });
 }
 
-// --- Helpers
-// -------------------------------------------------------------------------------------------------
+// --- Helpers -----------------------------------------------------------------------------------------------
 
 const std::string& vortandriver_base_56::buildLedName(LedStage stage) {
     m_ledName = ledNameOf(stage, appRootOf(*this).pilgoMember.itemSelect);
@@ -102,8 +101,7 @@ void vortandriver_base_56::stopKelvitAnimationAtNone() {
     m_kelvitAnimationInfo->gotoAndStop(std::string(m_table.labels.clipNone));
 }
 
-// --- Protocol
-// ------------------------------------------------------------------------------------------------
+// --- Protocol ----------------------------------------------------------------------------------------------
 
 void vortandriver_base_56::playStartVortanDriver() {
     if (m_isFirtOpenBelt)
@@ -161,8 +159,7 @@ kb::Clip::Ptr vortandriver_base_56::playKelvitAnimation(KelvitAnimationMove move
     return moved ? clip : nullptr;
 }
 
-// --- The active button
-// -----------------------------------------------------------------------------------------
+// --- The active button -------------------------------------------------------------------------------------
 
 void vortandriver_base_56::onActiveButtonTap(const kb::TouchEvent&) {
     if (!m_isEnableActiveButton)
@@ -230,8 +227,7 @@ void vortandriver_base_56::chargePress() {
     });
 }
 
-// --- The item tap
-// ------------------------------------------------------------------------------------------------
+// --- The item tap ------------------------------------------------------------------------------------------
 
 void vortandriver_base_56::playHenshinKelvit() {
     PlayableSoundPtr rotateSound = rotateSoundNow();

@@ -16,15 +16,16 @@ struct DriverTable;
 /// `vortandriver_base_56`, the `DriverClip` of `belt_vortan` (the child `henshinBelt` of its mode clip). One
 /// frame; its set-up pins its sounds in table order, plays the start sound and arms the active button.
 ///
-/// States, from the shared flags and its own:
-///   idle        the active button is off (at start, after the press that follows an eject): presses do
-///   nothing; inserted    the item is in the driver, not ready: a press is the ready press, item taps do
-///   nothing; ready       `ready` true: a press readies again, an item tap transforms; transformed
-///   `isHenshin` true, not charged: a press charges (1), an item tap is the ability; charged n   `isFinish`
-///   true after n presses (4 sets `isSuperFinish`; past 4 a press only animates the
-///               button): an item tap fires the normal or the super finisher and goes back to transformed;
-///   ejected     `indriver` false with the button still on: the next press clears the panels and the form,
-///               plays "vortanDriverActiveNoneSound" and turns the button off.
+/// States, from the shared flags and its own (press: the active button; tap: the item in the driver):
+/// - idle: the button is off (at start, after the press that follows an eject); presses and taps do nothing.
+/// - inserted: the item is in the driver, not ready; a press is the ready press, a tap does nothing.
+/// - ready: `ready` true; a press readies again, a tap transforms.
+/// - transformed: `isHenshin` true, not charged; a press charges (1), a tap is the ability.
+/// - charged n: `isFinish` true after n presses (4 sets `isSuperFinish`; past 4 a press only animates the
+///   button); a tap fires the normal or the super finisher and goes back to transformed.
+/// - ejected: `indriver` false with the button still on; the next press clears the panels and the form,
+///   plays "vortanDriverActiveNoneSound" and turns the button off.
+///
 /// Every accepted action but a charge press past the fourth begins with the global stop, so one chain of
 /// this driver runs at a time. Each chain step plays a sound and attaches the next step only to a channel
 /// that came back; a play without a channel ends the chain and the handler goes on. The LED requests go to
@@ -55,8 +56,7 @@ class vortandriver_base_56 : public kb::Clip, public DriverClip {
     /// `animationKelvit` is off; nullptr on any failure. Never throws.
     kb::Clip::Ptr playKelvitAnimation(KelvitAnimationMove move) override;
 
-    // --- Steps of its own
-    // -----------------------------------------------------------------------------------
+    // --- Steps of its own ---------------------------------------------------------------------------------
     /// The transformation proper: the clip to "none" (item animations on), both LEDs "henshin_" + X, the form
     /// step, the item's transformation call, then "henshinend_" + X and the closing sound. Throws as
     /// playHenshinKelvit does.
@@ -68,8 +68,7 @@ class vortandriver_base_56 : public kb::Clip, public DriverClip {
     /// LED `name` on `areaLedBelt`, only while `animationLedBelt` is on. Throws kb::ClipError (NoSuchChild).
     void playAnimationLedBelt(const std::string& name);
 
-    // --- State, for the displays and tests
-    // ------------------------------------------------------------------
+    // --- State, for the displays and tests ----------------------------------------------------------------
     bool isFirtOpenBelt() const { return m_isFirtOpenBelt; }
     bool isEnableActiveButton() const { return m_isEnableActiveButton; }
     int numberActiveFinish() const { return m_numberActiveFinish; }

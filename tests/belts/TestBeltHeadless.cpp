@@ -64,6 +64,74 @@ TEST_F(BeltHeadlessTest, EveryBeltOfTheTableCanBeMade)
     }
 }
 
+// The app's belt art against the belt table and the parts the holders and slots reach by name: each belt as
+// made from the library, with its driver (the app's own where it exists, else the art-only placeholder).
+TEST_F(BeltHeadlessTest, EveryBeltPlacesThePartsItsTableAndItsDriverNeed)
+{
+    // The class at `path` under `root`, "" when nothing is there.
+    auto classAt = [](const kb::Clip& root, const std::string& path) {
+        kb::Clip::Ptr found = root.findByPath(path);
+        return found ? found->className() : std::string();
+    };
+    struct DriverParts {
+        const char* beltKey;
+        const char* holderPath; ///< The holder the over-belt holder hands to; "" on tarko (no over-belt holder).
+        const char* animationSlot;
+        const char* ledStrip;
+        const char* ledBeltPanel;
+        const char* unitSlot;
+        const char* formItemHolder;
+    };
+    const DriverParts rows[] = {
+        {"vortan", "kelvitItem", "areaAnimation", "vortandriverled_64", "vortandriverbeltled_57", "Symbol11_68", ""},
+        {"quessbrantel", "kelvitItem", "areaAnimation", "vortandriverled_64", "vortandriverbeltled_57", "", ""},
+        {"ulmar", "kelvitItem", "areaAnimation", "", "", "", "kelvit_draw_603"},
+        {"welm", BeltParts::WELM_DRIVER_HOLDER, "areaWelmDriver/welmdriver/areaAnimation", "", "vortandriverbeltled_57",
+         "", ""},
+        {"sivrapendrow", BeltParts::WELM_DRIVER_HOLDER, "areaWelmDriver/welmdriver/areaAnimation", "", "", "", ""},
+        {"tarko", "", "", "", "vortandriverbeltled_57", "", ""},
+    };
+    ASSERT_EQ(std::size(rows), beltTables().size());
+    for (const DriverParts& row : rows) {
+        SCOPED_TRACE(row.beltKey);
+        const BeltTable* table = nullptr;
+        for (const BeltTable& candidate : beltTables()) {
+            if (candidate.className == "belt_" + std::string(row.beltKey))
+                table = &candidate;
+        }
+        ASSERT_NE(table, nullptr);
+        kb::Clip::Ptr belt = fixture.runtime.registry.create(std::string(table->className));
+
+        EXPECT_EQ(classAt(*belt, BeltParts::HOLDER), table->overBeltHolder);
+        EXPECT_EQ(classAt(*belt, BeltParts::ITEM_DISPLAY), table->itemDisplay);
+        EXPECT_EQ(classAt(*belt, BeltParts::UNIT_DISPLAY), table->unitDisplay);
+        EXPECT_EQ(classAt(*belt, BeltParts::FORM_ITEM_DISPLAY), table->formItemDisplay);
+        if (kb::Clip::Ptr formItemDisplay = belt->findChild(BeltParts::FORM_ITEM_DISPLAY))
+            EXPECT_FALSE(formItemDisplay->isVisible()) << "shown only by a form-item pick";
+        EXPECT_EQ(classAt(*belt, BeltParts::MODE_CLIP), table->modeClip);
+
+        kb::Clip::Ptr driver = BeltParts::driverOfBelt(*belt);
+        EXPECT_EQ(driver->className(), table->driver);
+        const std::string expectedHolderPath = table->overBeltHolder == "kelvit_over_welm_621"
+            ? BeltParts::WELM_DRIVER_HOLDER
+            : table->overBeltHolder.empty() ? "" : BeltParts::HOLDER;
+        EXPECT_EQ(row.holderPath, expectedHolderPath) << "the over-belt holder must match the driver";
+        if (*row.holderPath)
+            EXPECT_EQ(classAt(*driver, row.holderPath), "kelvit_71");
+        EXPECT_EQ(classAt(*driver, "areaAnimation"),
+                  std::string(row.animationSlot) == "areaAnimation" ? "Symbol24_76" : "");
+        if (std::string(row.animationSlot).starts_with("areaWelmDriver")) {
+            EXPECT_EQ(classAt(*driver, "areaWelmDriver"), "Symbol66_634");
+            EXPECT_EQ(classAt(*driver, "areaWelmDriver/welmdriver"), "Symbol65_635");
+            EXPECT_EQ(classAt(*driver, row.animationSlot), "Symbol24_sivra_620");
+        }
+        EXPECT_EQ(classAt(*driver, "areaLed"), row.ledStrip);
+        EXPECT_EQ(classAt(*driver, "areaLedBelt"), row.ledBeltPanel);
+        EXPECT_EQ(classAt(*driver, BeltParts::UNIT_SLOT), row.unitSlot);
+        EXPECT_EQ(classAt(*driver, "summonKelvitButton"), row.formItemHolder);
+    }
+}
+
 TEST_F(BeltHeadlessTest, VortanBeltHandsTheTappedItemToItsDriver)
 {
     fixture.create();

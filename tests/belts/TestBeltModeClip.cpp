@@ -78,3 +78,42 @@ TEST_F(ModeTest, EveryModeClipWakesItsDriverOnItsFirstFrame)
         EXPECT_EQ(modeClip()->currentFrame(), 1);
     }
 }
+
+// Every stop frame of each mode clip class stops it and wakes its driver, segment after segment; the driver
+// stays the same and shows "belt_start" once.
+TEST_F(ModeTest, EachModeClipStopsAndWakesItsDriverAtEveryStopFrame)
+{
+    struct Row {
+        const char* belt;
+        const char* henshinBelt;
+        std::vector<int> stopFrames;
+    };
+    const Row rows[] = {
+        {"vortan", "vortandriver", {1, 7, 13}},         {"quessbrantel", "quessbrantel", {1, 7, 13}},
+        {"tarko", "tarkodriver", {1, 7, 13}},           {"welm", "welmdriver", {1, 4, 7}},
+        {"ulmar", "ulmardriver", {1}},                  {"sivrapendrow", "pendrowdriver", {1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.belt);
+        scene.showBelt(row.belt, row.henshinBelt);
+        TestDriver& driver = scene.driver();
+        ASSERT_EQ(modeClip()->currentFrame(), 1);
+        for (std::size_t segment = 1; segment < row.stopFrames.size(); ++segment) {
+            const int start = row.stopFrames[segment - 1] + 1;
+            const int stop = row.stopFrames[segment];
+            modeClip()->gotoAndPlay(start);
+            scene.runtime.runFrames(stop - start - 1);
+            EXPECT_TRUE(modeClip()->isPlaying()) << "before frame " << stop;
+            scene.runtime.runFrames(1);
+            EXPECT_EQ(modeClip()->currentFrame(), stop);
+            EXPECT_FALSE(modeClip()->isPlaying());
+            scene.runtime.runFrames(3);
+            EXPECT_EQ(modeClip()->currentFrame(), stop) << "it rests on its stop frame";
+        }
+        std::vector<std::string> expected = {"setUp"};
+        expected.insert(expected.end(), row.stopFrames.size(), "playStartVortanDriver");
+        EXPECT_EQ(driver.calls, expected);
+        EXPECT_EQ(&scene.driver(), &driver);
+        EXPECT_EQ(driver.beltStartShown, 1);
+    }
+}

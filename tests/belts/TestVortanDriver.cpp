@@ -431,6 +431,71 @@ TEST(VortanDriverFinisher, ATapDuringTheFinisherIsAnAbility) {
     EXPECT_FALSE(holds(chain, "play vortanDriverFinishSound"));
 }
 
+TEST(VortanDriverFinisher, DarkItemsAndFittedUnitsChooseTheirLoopsAndClosings) {
+    // The rows of the choice tables for the charge loop, the transformation's closing and both finishers'
+    // closings: a fitted unit decides before a dark item; "zovrun" and "brinol" close their transformation
+    // silently even with their own unit fitted; "unit_welm" counts as no unit.
+    struct Case {
+        const char* unit;
+        const char* item;
+        int presses;
+        Story transformation;
+        const char* chargeLoop;
+        const char* finisherClose;
+    };
+    const Case cases[] = {
+        {"", "subren", 1, {"play kelvitRotateSound", "play subrenHenshinSound"},
+         "loop knightBrantelLoopFinishSound", "play knightBrantelFatalSound"},
+        {"", "subren", 4, {"play kelvitRotateSound", "play subrenHenshinSound"},
+         "loop knightBrantelLoopFinishSound", "play knightBrantelOverFatalSound"},
+        {"unit_welm", "subren", 4, {"play kelvitRotateSound", "play subrenHenshinSound"},
+         "loop knightBrantelLoopFinishSound", "play knightBrantelOverFatalSound"},
+        {"unit_zovrun", "subren", 4,
+         {"play kelvitRotateSound", "play subrenHenshinSound", "play unitZovrunUnleashSound"},
+         "loop unitZovrunLoopFinishSound", "play unitZovrunOverGreatBanishSound"},
+        {"unit_brinol", "diobu", 4,
+         {"play kelvitRotateSound", "play diobuHenshinSound", "play unitZovrunUnleashSound"},
+         "loop unitZovrunLoopFinishSound", "play unitZovrunOverGreatBanishSound"},
+        {"unit_brinol", "subren", 2,
+         {"play kelvitRotateSound", "play subrenHenshinSound", "play unitZovrunUnleashSound"},
+         "loop unitZovrunLoopFinishSound", "play unitZovrunGreatBanishSound"},
+        {"unit_zovrun", "zovrun", 1, {"play zovrunHenshinSound"}, "loop unitZovrunLoopFinishSound",
+         "play unitZovrunGreatBanishSound"},
+        {"unit_brinol", "brinol", 4, {"play brinolHenshinSound"}, "loop unitZovrunLoopFinishSound",
+         "play unitZovrunOverGreatBanishSound"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " with " + (*c.unit ? c.unit : "no unit") + ", " +
+                     std::to_string(c.presses) + " presses");
+        VortanDriverScene scene;
+        if (*c.unit)
+            scene.fitUnit(c.unit);
+        scene.insert(c.item);
+        scene.settle();
+        scene.pressActiveButton();
+        scene.settle();
+        scene.mark();
+        scene.tapItemInDriver();
+        scene.settle();
+        EXPECT_EQ(scene.storyOf("play "), c.transformation);
+
+        scene.mark();
+        for (int press = 0; press < c.presses; ++press) {
+            scene.pressActiveButton();
+            scene.settle(90);
+        }
+        EXPECT_EQ(scene.storyOf("loop "), Story(static_cast<std::size_t>(c.presses), c.chargeLoop));
+
+        scene.mark();
+        scene.tapItemInDriver();
+        scene.settle();
+        Story plays = scene.storyOf("play ");
+        ASSERT_FALSE(plays.empty());
+        EXPECT_EQ(plays.back(), c.finisherClose);
+        EXPECT_TRUE(holds(scene.chain(), std::string("end ") + (c.finisherClose + 5))) << "played out";
+    }
+}
+
 // --- Units
 // -----------------------------------------------------------------------------------------------------
 
@@ -477,12 +542,13 @@ TEST(VortanDriverUnit, OnlyZovrunAndBrinolUnitsCount) {
     struct Case {
         const char* unit;
         const char* readyLoop;
+        bool hasWings;
     };
     const Case cases[] = {
-        {"unit_zovrun", "loop unitZovrunLoopSound"},
-        {"unit_brinol", "loop unitZovrunLoopSound"},
-        {"unit_welm", "loop diobuLoopSound"},
-        {"unit_normal", "loop diobuLoopSound"},
+        {"unit_zovrun", "loop unitZovrunLoopSound", true},
+        {"unit_brinol", "loop unitZovrunLoopSound", true},
+        {"unit_welm", "loop diobuLoopSound", false},
+        {"unit_normal", "loop diobuLoopSound", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
@@ -494,6 +560,15 @@ TEST(VortanDriverUnit, OnlyZovrunAndBrinolUnitsCount) {
         scene.pressActiveButton();
         scene.settle();
         EXPECT_EQ(scene.storyOf("loop "), Story{c.readyLoop});
+
+        // The transformation opens the wings of both winged units at once.
+        scene.tapItemInDriver();
+        auto* unit =
+            dynamic_cast<UnitClip*>(scene.driver().child("areaUnit")->child("unit")->childAt(0).get());
+        EXPECT_EQ(unit != nullptr, c.hasWings);
+        if (unit) {
+            EXPECT_TRUE(unit->isOpenWing());
+        }
     }
 }
 

@@ -237,6 +237,37 @@ TEST_F(AppRootFlipTest, PartWithoutItsEndLabelEndsTheLastTickButTheTimerIsGone)
     EXPECT_EQ(app->flip().kelvitMirrorParent(), next.mirror);
 }
 
+TEST_F(AppRootFlipTest, EndStepLeavesTheMirrorFacingTheWayOfItsDirection)
+{
+    struct Row {
+        int ticks; // ticks run before the end step
+        int direction;
+        double mirrorScale;
+    };
+    const Row rows[] = {
+        {3, -1, 1.0},  // the first half turn: front to back
+        {8, 1, -1.0},  // one half turn done: back to front
+        {12, 1, -1.0}, // inside the second half turn
+        {21, -1, 1.0}, // inside the third half turn: front to back again
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.ticks);
+        ItemParts item = makeItem();
+        start(item);
+        runToTick(row.ticks);
+        ASSERT_EQ(app->flip().direction(), row.direction);
+
+        app->stopFlipSmooth();
+
+        EXPECT_EQ(item.mirror->scaleX(), row.mirrorScale);
+        EXPECT_EQ(item.activeButton->currentLabel(), "none");
+        EXPECT_EQ(item.animation->currentLabel(), "ready");
+        expectAtRest();
+        runToTick(row.ticks + 20);
+        EXPECT_EQ(item.mirror->scaleX(), row.mirrorScale) << "no tick after the end";
+    }
+}
+
 TEST_F(AppRootFlipTest, MainScreenPutsTheFlipToRest)
 {
     ItemParts item = makeItem();

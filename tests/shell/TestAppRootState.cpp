@@ -237,6 +237,30 @@ TEST_F(AppRootStateTest, BeltLoopChannelPlaysOneLoopAtATime)
     EXPECT_EQ(app->pilgoMember.loopChannel, nullptr);
 }
 
+TEST_F(AppRootStateTest, BeltLoopAfterTheGlobalStopAndWithoutAFreeChannel)
+{
+    fixture.embedded.add("aLoopSoundClass", silence("aLoopSoundClass"));
+    fixture.embedded.add("bLoopSoundClass", silence("bLoopSoundClass"));
+    app->playLoopHenshinBelt(app->commonSoundLoop("aLoopSound"));
+    PlayChannelPtr silenced = app->pilgoMember.loopChannel;
+    ASSERT_NE(silenced, nullptr);
+
+    // The global stop silences the belt loop too, but the field keeps the stopped channel.
+    SoundManager::stopAll();
+    EXPECT_FALSE(silenced->isActive());
+    EXPECT_EQ(app->pilgoMember.loopChannel, silenced);
+
+    // The next loop replaces it; a play that gives no channel leaves the field none.
+    fixture.mixer.setMaxChannels(0);
+    app->playLoopHenshinBelt(app->commonSoundLoop("bLoopSound"));
+    EXPECT_EQ(app->pilgoMember.loopChannel, nullptr);
+    fixture.mixer.setMaxChannels(kb::Mixer::DEFAULT_MAX_CHANNELS);
+    app->playLoopHenshinBelt(app->commonSoundLoop("bLoopSound"));
+    ASSERT_NE(app->pilgoMember.loopChannel, nullptr);
+    EXPECT_TRUE(app->pilgoMember.loopChannel->isActive());
+    EXPECT_EQ(fixture.runtime.droppedErrors, 0);
+}
+
 TEST_F(AppRootStateTest, CommonSoundLoopGivesANewInstanceEachCallOrNone)
 {
     auto sound = silence("riseLoopSoundClass");

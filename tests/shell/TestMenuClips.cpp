@@ -169,7 +169,12 @@ TEST_F(MenuClipsTest, TheOtherMenuPanelPlacesEachPickersButtonsOnItsOwnLabelOnly
     const auto& labels = symbol("Symbol34_21").labels;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button + " on " + row.label);
-        EXPECT_TRUE(placementOn("Symbol34_21", row.button, labels.at(row.label)));
+        const int frame = labels.at(row.label);
+        const kb::Placement* placed = placementOn("Symbol34_21", row.button, frame);
+        ASSERT_TRUE(placed);
+        // One instance per label: a button spanning two labels would keep the handler armed on the first.
+        EXPECT_EQ(placed->firstFrame, frame);
+        EXPECT_EQ(placed->lastFrame, frame);
         EXPECT_FALSE(placementOn("Symbol34_21", row.button, labels.at("none")));
     }
 

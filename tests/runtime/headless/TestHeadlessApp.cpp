@@ -140,9 +140,12 @@ TEST_F(HeadlessAppTest, GoodScriptWritesItsTraceToStandardOutputAndTheSessionsAu
 
 TEST_F(HeadlessAppTest, HeadlessWithoutAScriptRunsTheBuiltInDemoAndSaysWhatItDoes)
 {
-    auto run = runApp("--headless --assets '" + APP_FIXTURE + "'");
+    // The demo plays the road on the app's own clip library (tests/road checks it step by step).
+    auto run = runApp("--headless --assets '" + std::string(KELVITBELT_SOURCE_DIR) + "/assets' --store '" +
+                      path("store") + "'");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("> frames 1\n> dump\n0 1 dump - AppRoot 1 - stopped visible\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n3000 90 tap playButton\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.rfind("== 1. ", 0), 0u) << run.out;
 }
 
 TEST_F(HeadlessAppTest, BadCommandLineIsAUsageError)
