@@ -106,8 +106,9 @@ TEST_F(BeltHeadlessTest, EveryBeltPlacesThePartsItsTableAndItsDriverNeed)
         EXPECT_EQ(classAt(*belt, BeltParts::ITEM_DISPLAY), table->itemDisplay);
         EXPECT_EQ(classAt(*belt, BeltParts::UNIT_DISPLAY), table->unitDisplay);
         EXPECT_EQ(classAt(*belt, BeltParts::FORM_ITEM_DISPLAY), table->formItemDisplay);
-        if (kb::Clip::Ptr formItemDisplay = belt->findChild(BeltParts::FORM_ITEM_DISPLAY))
+        if (kb::Clip::Ptr formItemDisplay = belt->findChild(BeltParts::FORM_ITEM_DISPLAY)) {
             EXPECT_FALSE(formItemDisplay->isVisible()) << "shown only by a form-item pick";
+        }
         EXPECT_EQ(classAt(*belt, BeltParts::MODE_CLIP), table->modeClip);
 
         kb::Clip::Ptr driver = BeltParts::driverOfBelt(*belt);
@@ -116,8 +117,9 @@ TEST_F(BeltHeadlessTest, EveryBeltPlacesThePartsItsTableAndItsDriverNeed)
             ? BeltParts::WELM_DRIVER_HOLDER
             : table->overBeltHolder.empty() ? "" : BeltParts::HOLDER;
         EXPECT_EQ(row.holderPath, expectedHolderPath) << "the over-belt holder must match the driver";
-        if (*row.holderPath)
+        if (*row.holderPath) {
             EXPECT_EQ(classAt(*driver, row.holderPath), "kelvit_71");
+        }
         EXPECT_EQ(classAt(*driver, "areaAnimation"),
                   std::string(row.animationSlot) == "areaAnimation" ? "Symbol24_76" : "");
         if (std::string(row.animationSlot).starts_with("areaWelmDriver")) {
