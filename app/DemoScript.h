@@ -1,12 +1,12 @@
-// The built-in demo that `kelvitbelt --headless` runs when no script is given: the road of one item on the vortan
-// belt. tests/road runs the same text and checks its trace.
+// The built-in demo that `kelvitbelt --headless` runs when no script is given: the road of one item on the
+// vortan belt. tests/road runs the same text and checks its trace.
 #pragma once
 
 namespace kb {
 
 /// The road from the start screen to the super finisher, then an eject and a belt change, in virtual time. A
-/// comment line that starts with "## " says what the user does next; the demo prints it (DemoSteps) before the
-/// commands that follow it. Each wait is long enough for the placeholder sounds of its chain to end.
+/// comment line that starts with "## " says what the user does next; the demo prints it (DemoSteps) before
+/// the commands that follow it. Each wait is long enough for the placeholder sounds of its chain to end.
 constexpr const char* DEMO_SCRIPT_NAME = "(built-in demo)";
 constexpr const char* DEMO_SCRIPT =
     "# The built-in demo: the road of one item on the vortan belt.\n"
@@ -24,7 +24,8 @@ constexpr const char* DEMO_SCRIPT =
     "frames 3\n"
     "tap areaMenuList/areaBuckle/menuSelectMain\n"
     "frames 3\n"
-    "## Tap \"diobu\": the menu closes, the item waits over the belt and the item display offers \"Remove\".\n"
+    "## Tap \"diobu\": the menu closes, the item waits over the belt and the item display offers "
+    "\"Remove\".\n"
     "tap areaMenuList/areaBuckle/areaMenuItem/menuItem/tamblet/menuItemDiobu\n"
     "frames 3\n"
     "## Tap the item over the belt: it goes into the driver; the insert sound, then the standby loop.\n"
@@ -33,7 +34,8 @@ constexpr const char* DEMO_SCRIPT =
     "## Press the active button (ready): the button sound, the item's name call, then the item's loop.\n"
     "tap areaHenshinBelt/lumbret/tamblet/beltModeVortan/henshinBelt/activeButtonOver\n"
     "wait 4000\n"
-    "## Tap the item in the driver (transformation): the rotate sound, the item's transformation sound, the end "
+    "## Tap the item in the driver (transformation): the rotate sound, the item's transformation sound, the "
+    "end "
     "sound.\n"
     "tap areaHenshinBelt/lumbret/tamblet/beltModeVortan/henshinBelt/kelvitItem/lumbret/tamblet\n"
     "wait 5000\n"
@@ -55,10 +57,12 @@ constexpr const char* DEMO_SCRIPT =
     "## Tap the item (super finisher): the rotate sound, the name call, the super finisher's sound.\n"
     "tap areaHenshinBelt/lumbret/tamblet/beltModeVortan/henshinBelt/kelvitItem/lumbret/tamblet\n"
     "wait 5000\n"
-    "## Tap \"Remove\" on the item display (eject): every sound stops, the out sound plays, the belt is empty.\n"
+    "## Tap \"Remove\" on the item display (eject): every sound stops, the out sound plays, the belt is "
+    "empty.\n"
     "tap areaHenshinBelt/lumbret/tamblet/displaySelectKordex/removeButton\n"
     "wait 2000\n"
-    "## Tap \"Change belt\", then \"welm\": the welm belt replaces the vortan belt and the run starts afresh.\n"
+    "## Tap \"Change belt\", then \"welm\": the welm belt replaces the vortan belt and the run starts "
+    "afresh.\n"
     "tap buttonSelectBelt/activeButton\n"
     "frames 2\n"
     "tap areaMenuOther/menuItemWelm\n"

@@ -3,13 +3,13 @@
 
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 namespace kb {
 
 static constexpr std::string_view STEP_MARK = "## ";
 
-DemoSteps::DemoSteps(const std::string& scriptText)
-{
+DemoSteps::DemoSteps(const std::string& scriptText) {
     std::istringstream lines(scriptText);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -18,8 +18,7 @@ DemoSteps::DemoSteps(const std::string& scriptText)
     }
 }
 
-ScriptRunResult DemoSteps::run(ScriptRunner& runner, const Script& script, std::ostream& output) const
-{
+ScriptRunResult DemoSteps::run(ScriptRunner& runner, const Script& script, std::ostream& output) const {
     auto nextStep = m_stepsByLine.begin();
     int stepNumber = 0;
     for (const auto& command : script.commands) {

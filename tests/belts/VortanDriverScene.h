@@ -110,9 +110,11 @@ class VortanDriverScene {
     vortandriver_base_56& driver() const {
         return dynamic_cast<vortandriver_base_56&>(*BeltParts::driverOfBelt(*belt()));
     }
+    /// The belt's driver as a clip, whichever driver the current belt carries.
+    kb::Clip::Ptr driverClip() const { return BeltParts::driverOfBelt(*belt()); }
     kb::Clip::Ptr overBeltHolder() const { return belt()->child(BeltParts::HOLDER); }
     kb::Clip::Ptr itemInDriver() const {
-        return driver().child(BeltParts::HOLDER)->child(BeltParts::CONTAINER)->childAt(0);
+        return driverClip()->child(BeltParts::HOLDER)->child(BeltParts::CONTAINER)->childAt(0);
     }
     PilgoMember& member() const { return app->pilgoMember; }
     GameSetting& setting() const { return app->gameSetting; }
@@ -151,7 +153,7 @@ class VortanDriverScene {
         settle();
     }
     /// The finger on the driver's active button.
-    void pressActiveButton() { tap(*driver().child("activeButtonOver")); }
+    void pressActiveButton() { tap(*driverClip()->child("activeButtonOver")); }
     /// The finger on the item in the driver.
     void tapItemInDriver() { tap(*itemInDriver()); }
     /// Lets the running chain play out.
@@ -177,7 +179,7 @@ class VortanDriverScene {
     std::vector<std::string> story() {
         std::vector<std::string> events = runtime.traceEvents();
         std::vector<std::string> lines;
-        const std::string driverPath = driver().path() + "/";
+        const std::string driverPath = driverClip()->path() + "/";
         for (std::size_t index = 0; index < events.size(); ++index) {
             std::string line = describe(events[index], driverPath);
             if (index >= m_from && !line.empty())

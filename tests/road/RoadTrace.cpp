@@ -7,8 +7,7 @@ namespace roadtest {
 
 namespace {
 
-std::vector<std::string> wordsOf(const std::string& text)
-{
+std::vector<std::string> wordsOf(const std::string& text) {
     std::vector<std::string> words;
     std::istringstream in(text);
     for (std::string word; in >> word;)
@@ -16,8 +15,7 @@ std::vector<std::string> wordsOf(const std::string& text)
     return words;
 }
 
-bool matchesWords(const std::string& text, const std::string& pattern)
-{
+bool matchesWords(const std::string& text, const std::string& pattern) {
     std::vector<std::string> have = wordsOf(text);
     std::vector<std::string> want = wordsOf(pattern);
     if (have.size() != want.size())
@@ -30,16 +28,14 @@ bool matchesWords(const std::string& text, const std::string& pattern)
 }
 
 // A play pattern "play <source> loops=<n>" against "play <source> loops=<n> ch=<id>" with a real channel.
-bool matchesPlay(const std::string& text, const std::string& pattern)
-{
+bool matchesPlay(const std::string& text, const std::string& pattern) {
     std::string prefix = pattern + " ch=";
     return text.starts_with(prefix) && text.substr(prefix.size()) != "none";
 }
 
 } // namespace
 
-RoadTrace::RoadTrace(const std::string& text)
-{
+RoadTrace::RoadTrace(const std::string& text) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
@@ -52,8 +48,7 @@ RoadTrace::RoadTrace(const std::string& text)
     }
 }
 
-std::size_t RoadTrace::find(const std::string& pattern, std::size_t from) const
-{
+std::size_t RoadTrace::find(const std::string& pattern, std::size_t from) const {
     for (std::size_t i = from; i < m_events.size(); ++i) {
         if (matchesWords(m_events[i].text, pattern))
             return i;
@@ -61,8 +56,8 @@ std::size_t RoadTrace::find(const std::string& pattern, std::size_t from) const
     return NONE;
 }
 
-std::vector<std::size_t> RoadTrace::findAll(const std::string& pattern, std::size_t from, std::size_t to) const
-{
+std::vector<std::size_t> RoadTrace::findAll(const std::string& pattern, std::size_t from,
+                                            std::size_t to) const {
     std::vector<std::size_t> found;
     for (std::size_t i = from; i < endOf(to); ++i) {
         if (matchesWords(m_events[i].text, pattern))
@@ -71,8 +66,7 @@ std::vector<std::size_t> RoadTrace::findAll(const std::string& pattern, std::siz
     return found;
 }
 
-std::size_t RoadTrace::nextTap(std::size_t index) const
-{
+std::size_t RoadTrace::nextTap(std::size_t index) const {
     for (std::size_t i = index + 1; i < m_events.size(); ++i) {
         if (m_events[i].text.starts_with("tap "))
             return i;
@@ -80,8 +74,8 @@ std::size_t RoadTrace::nextTap(std::size_t index) const
     return m_events.size();
 }
 
-std::vector<std::string> RoadTrace::eventsWith(const std::string& prefix, std::size_t from, std::size_t to) const
-{
+std::vector<std::string> RoadTrace::eventsWith(const std::string& prefix, std::size_t from,
+                                               std::size_t to) const {
     std::vector<std::string> found;
     for (std::size_t i = from; i < endOf(to); ++i) {
         if (m_events[i].text.starts_with(prefix))
@@ -90,8 +84,7 @@ std::vector<std::string> RoadTrace::eventsWith(const std::string& prefix, std::s
     return found;
 }
 
-std::vector<std::string> RoadTrace::playsIn(std::size_t from, std::size_t to) const
-{
+std::vector<std::string> RoadTrace::playsIn(std::size_t from, std::size_t to) const {
     std::vector<std::string> plays;
     for (const std::string& play : eventsWith("play ", from, to)) {
         std::size_t channel = play.rfind(" ch=");
@@ -101,8 +94,7 @@ std::vector<std::string> RoadTrace::playsIn(std::size_t from, std::size_t to) co
     return plays;
 }
 
-std::string RoadTrace::channelAt(std::size_t index) const
-{
+std::string RoadTrace::channelAt(std::size_t index) const {
     const std::string& text = m_events.at(index).text;
     std::size_t channel = text.rfind(" ch=");
     if (!text.starts_with("play ") || channel == std::string::npos)
@@ -111,8 +103,7 @@ std::string RoadTrace::channelAt(std::size_t index) const
 }
 
 ::testing::AssertionResult RoadTrace::hasChain(std::size_t from, std::size_t to,
-                                               const std::vector<std::string>& chain) const
-{
+                                               const std::vector<std::string>& chain) const {
     std::size_t last = endOf(to);
     std::size_t at = from;
     std::size_t previous = NONE;
@@ -137,12 +128,13 @@ std::string RoadTrace::channelAt(std::size_t index) const
                 found = i;
         }
         if (found == NONE)
-            return ::testing::AssertionFailure()
-                << "missing, or out of order: '" << expected << "' in\n" << textOf(from, to);
-        if (delay >= 0 && previous != NONE && m_events[found].ms - m_events[previous].ms != delay)
-            return ::testing::AssertionFailure() << "'" << expected << "' at " << m_events[found].ms << " ms, "
-                                                 << delay << " ms after " << m_events[previous].ms << " ms wanted\n"
+            return ::testing::AssertionFailure() << "missing, or out of order: '" << expected << "' in\n"
                                                  << textOf(from, to);
+        if (delay >= 0 && previous != NONE && m_events[found].ms - m_events[previous].ms != delay)
+            return ::testing::AssertionFailure()
+                   << "'" << expected << "' at " << m_events[found].ms << " ms, " << delay << " ms after "
+                   << m_events[previous].ms << " ms wanted\n"
+                   << textOf(from, to);
         if (isPlay)
             channel = channelAt(found);
         previous = found;
@@ -151,11 +143,11 @@ std::string RoadTrace::channelAt(std::size_t index) const
     return ::testing::AssertionSuccess();
 }
 
-std::string RoadTrace::textOf(std::size_t from, std::size_t to) const
-{
+std::string RoadTrace::textOf(std::size_t from, std::size_t to) const {
     std::string text;
     for (std::size_t i = from; i < endOf(to); ++i)
-        text += std::to_string(m_events[i].ms) + " " + std::to_string(m_events[i].frame) + " " + m_events[i].text + "\n";
+        text += std::to_string(m_events[i].ms) + " " + std::to_string(m_events[i].frame) + " " +
+                m_events[i].text + "\n";
     return text;
 }
 
