@@ -8,6 +8,7 @@
 #include "items/ItemClasses.h"
 #include "shell/MenuClasses.h"
 #include "shell/ShellClasses.h"
+#include "weapons/WeaponClasses.h"
 
 #include "runtime/ClassRegistry.h"
 
@@ -22,6 +23,7 @@ void registerAppClasses(ClassRegistry& registry)
     registerDisplayClasses(registry);
     registerDriverClasses(registry);
     registerItemClasses(registry);
+    registerWeaponClasses(registry);
 }
 
 } // namespace kb

@@ -1,6 +1,9 @@
 // The drivers' sound ids, read from the same tables the drivers take their sounds from.
 #include "belts/DriverSoundIds.h"
 
+#include "belts/QuessbrantelDriverTable.h"
+#include "belts/TarkoDriverTable.h"
+#include "belts/UlmarDriverTable.h"
 #include "belts/VortanDriverTable.h"
 
 SoundIdList soundIdsOf(const DriverTable& table) {
@@ -22,7 +25,8 @@ SoundIdList soundIdsOf(const DriverTable& table) {
 
 SoundIdList driverSoundIds() {
     SoundIdList all{"drivers", {}, {}};
-    for (const DriverTable* table : {&vortanDriverTable()}) {
+    for (const DriverTable* table : {&vortanDriverTable(), &tarkoDriverTable(), &quessbrantelDriverTable().driver,
+                                      &ulmarDriverTable().driver}) {
         SoundIdList ids = soundIdsOf(*table);
         all.fileIds.insert(all.fileIds.end(), ids.fileIds.begin(), ids.fileIds.end());
         all.loopIds.insert(all.loopIds.end(), ids.loopIds.begin(), ids.loopIds.end());

@@ -7,7 +7,7 @@
 
 /// Implemented by every `KelvitClip` (the item clip whose class name is the item key). Which variant answers
 /// which operation:
-///   - `rotateKelvit`: the rotating items (`brinol`, `zovrun`); later the two-mode and wind-up items;
+///   - `rotateKelvit`: the rotating items (`brinol`, `zovrun`), the two-mode and wind-up items;
 ///   - `openKelvit`: the openable items (`kuzisk`, `bedrir`, `plunind`, `tanol`);
 ///   - `rotateBoth`: the wind-up item only.
 /// The other variants keep the defaults, which throw kb::ClipError (NoSuchOperation) naming the operation and

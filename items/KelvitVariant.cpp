@@ -1,4 +1,4 @@
-// The variant table: the openable and rotating items by key; all other items are standard.
+// The variant table: the openable, rotating, two-mode and wind-up items by key; all other items are standard.
 #include "items/KelvitVariant.h"
 
 #include "items/KelvitParts.h"
@@ -31,6 +31,10 @@ KelvitVariant kelvitVariantOf(std::string_view key)
         if (openable == key)
             return {KelvitVariantKind::Openable, {}};
     }
+    if (key == "fiorio")
+        return {KelvitVariantKind::TwoMode, {}};
+    if (key == "goben")
+        return {KelvitVariantKind::WindUp, {}};
     for (const RotatingRow& row : rotatingRows()) {
         if (row.key == key)
             return {KelvitVariantKind::Rotating, row.rotorParts};

@@ -4,12 +4,13 @@
 #include <string_view>
 #include <vector>
 
-/// The item clip variants written in C++ so far. The two-mode item `fiorio` and the wind-up item `goben` are
-/// standard item clips until their own classes replace them.
+/// The five item clip variants.
 enum class KelvitVariantKind {
     Standard, ///< Flips its `mirrorButton`, plays its animation and passes the touch on.
     Openable, ///< Passes the touch on; `openKelvit` opens its `openButton`.
     Rotating, ///< Turns its rotors, plays its animation and passes the touch on; `rotateKelvit`.
+    TwoMode,  ///< The super item `fiorio` (class fiorio).
+    WindUp,   ///< The wind-up item `goben` (class goben).
 };
 
 /// One row of the table: the variant and, for a rotating item, its rotor parts in the order they turn.

@@ -3,7 +3,7 @@
 
 #include "items/KelvitClip.h"
 
-/// The standard variant (97 items, the two-mode and wind-up items included until their own classes come).
+/// The standard variant (97 items).
 /// Parts: `activeButton`, `mirrorButton` (the flip part) and `kelvitAnimation`. A tap in the driver, in order:
 /// `activeButton` plays "active"; AppRoot's `startKelvitFlip` with `mirrorButton`, `kelvitAnimation` and
 /// `activeButton` (ignored while a flip runs; its end sends the button to "none" and the animation to

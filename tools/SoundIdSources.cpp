@@ -3,8 +3,11 @@
 
 #include "belts/DisplaySoundIds.h"
 #include "belts/DriverSoundIds.h"
+#include "items/ItemSoundIds.h"
+#include "belts/WelmDriverTable.h"
 #include "shell/ItemMenuTable.h"
 #include "shell/KORDEX.h"
+#include "weapons/WeaponSoundIds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,7 +30,10 @@ constexpr SoundIdSource SOURCES[] = {
     catalogueSoundIds,
     displaySoundIds,
     driverSoundIds,
+    welmDriverSoundIds,
     itemMenuSoundIds,
+    weaponSoundIds,
+    itemSoundIds,
 };
 
 bool isSoundIdName(const std::string& id)

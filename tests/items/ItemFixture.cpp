@@ -5,6 +5,8 @@
 
 #include "shell/SwapSlot.h"
 
+#include "sound/SoundManager.h"
+
 #include "runtime/AssetLibrary.h"
 
 #include <fstream>
@@ -21,8 +23,9 @@ static std::string readItemsLibrary()
     return text.str();
 }
 
-ItemFixture::ItemFixture()
+ItemFixture::ItemFixture() : fetcher(KELVITBELT_SOURCE_DIR)
 {
+    SoundManager::reset();
     runtime.registry.registerClass<AppRoot>(AppRoot::CLASS_NAME);
     runtime.registry.registerClass<CountingBeltHost>("testBeltHost");
     registerItemClasses(runtime.registry);
@@ -50,6 +53,11 @@ ItemFixture::ItemFixture()
     beltHost = std::dynamic_pointer_cast<CountingBeltHost>(appRoot->child("areaHenshinBelt"));
     holder = appRoot->child("itemHolder");
     runtime.runFrames(1);
+}
+
+ItemFixture::~ItemFixture()
+{
+    SoundManager::reset();
 }
 
 Clip::Ptr ItemFixture::showItem(const std::string& key)

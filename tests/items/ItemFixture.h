@@ -5,6 +5,7 @@
 #include "shell/AppRoot.h"
 #include "shell/BeltHostOperations.h"
 
+#include "runtime/Fetcher.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <memory>
@@ -20,13 +21,15 @@ class CountingBeltHost : public Clip, public BeltHostOperations {
 };
 
 /// The runtime with AppRoot's main screen: `areaHenshinBelt` (a CountingBeltHost) and `itemHolder`, a
-/// placeholder holder at (240, 400) whose container `lumbret` starts with the empty item "none".
+/// placeholder holder at (240, 400) whose container `lumbret` starts with the empty item "none". Sounds the
+/// items pin load from the source tree's sound pack; the sound library starts and ends fresh.
 class ItemFixture {
   public:
     static constexpr double HOLDER_X = 240;
     static constexpr double HOLDER_Y = 400;
 
     ItemFixture();
+    ~ItemFixture();
 
     /// Swaps the item clip `key` into the holder, as a holder's reload does, and runs one display frame for
     /// its first-frame set-up. Returns the new item clip.
@@ -38,6 +41,7 @@ class ItemFixture {
     int henshinTouches() const { return beltHost->henshinTouches; }
 
     RuntimeFixture runtime;
+    Fetcher fetcher;
     std::shared_ptr<AppRoot> appRoot;
     std::shared_ptr<CountingBeltHost> beltHost;
     Clip::Ptr holder;

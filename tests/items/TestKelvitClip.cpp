@@ -49,9 +49,7 @@ std::map<std::string, ExpectedItem> expectedItems()
     std::map<std::string, ExpectedItem> items;
     for (const char* key : STANDARD_WITH_OWN_ANIMATION)
         items[key] = {Variant::Standard, std::string("kelvitani_") + key, {}, {}};
-    // The two-mode and wind-up items are standard items holding the empty animation until their own classes.
-    for (const char* key : {"plotiosk", "brubrae", "rabik", "hustu", "kresiok", "maekraek", "gaemor", "dragrir",
-                            "fiorio", "goben"})
+    for (const char* key : {"plotiosk", "brubrae", "rabik", "hustu", "kresiok", "maekraek", "gaemor", "dragrir"})
         items[key] = {Variant::Standard, "kelvitani_none", {}, {}};
     items["kuzisk"] = {Variant::Openable, "kelvitani_kuzisk", "kelvitdark_kuzisk_432", {}};
     items["bedrir"] = {Variant::Openable, "kelvitani_bedrir", "kelvitdark_bedrir_309", {}};
@@ -92,9 +90,14 @@ struct KelvitClipTest : ::testing::Test {
 TEST_F(KelvitClipTest, EveryCatalogueKeyMakesItsVariantWithItsParts)
 {
     const std::map<std::string, ExpectedItem> expected = expectedItems();
-    ASSERT_EQ(expected.size(), KORDEX::RECORD_COUNT) << "the expectation table names every key once";
+    // The two-mode and wind-up items have parts of their own (TestSpecialItems.cpp).
+    const std::set<std::string> specialItems = {"fiorio", "goben"};
+    ASSERT_EQ(expected.size() + specialItems.size(), KORDEX::RECORD_COUNT)
+        << "the expectation table names every key once";
     for (const KelvitRecord& record : KORDEX()) {
         SCOPED_TRACE(record.name);
+        if (specialItems.count(record.name))
+            continue;
         auto found = expected.find(record.name);
         ASSERT_NE(found, expected.end()) << "a catalogue key the item table does not know";
         const ExpectedItem& want = found->second;
@@ -373,8 +376,9 @@ TEST_F(KelvitClipTest, RotateKelvitTurnsTheRotorsAloneWhereverTheItemIs)
     EXPECT_EQ(item->child("rotateButton1")->currentLabel(), "active");
     EXPECT_EQ(item->child("kelvitAnimation")->currentLabel(), "ready");
     EXPECT_EQ(fixture.henshinTouches(), 0);
-    fixture.runtime.runFrames(30);
-    EXPECT_EQ(item->child("rotateButton")->currentLabel(), "none") << "one rotor run, then rest";
+    // The rotor `kelvitrotate_107` counts its passes of frames 2 to 21 (19 display frames each): 61, then rest.
+    fixture.runtime.runFrames(61 * 19);
+    EXPECT_EQ(item->child("rotateButton")->currentLabel(), "none") << "one counted rotor run, then rest";
 
     KelvitOperations& operations = operationsOf<KelvitOperations>(*item, "openKelvit");
     EXPECT_EQ(errorKindOf([&] { operations.openKelvit(); }), ClipErrorKind::NoSuchOperation);

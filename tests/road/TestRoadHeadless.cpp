@@ -38,6 +38,10 @@ std::string sound(const std::string& id) {
     return "play assets/sound/" + id + ".mp3 loops=0";
 }
 
+// The welm driver's start sound is first asked for while it still loads, then plays late (deferred play).
+const std::vector<std::string> WELM_START_PLAYS = {"play assets/sound/welmbeltStartSound.mp3 loops=0 ch=none",
+                                                   "play assets/sound/welmbeltStartSound.mp3 loops=0"};
+
 std::string loop(const std::string& id) {
     return "play " + id + "Class loops=9999";
 }
@@ -263,9 +267,10 @@ TEST_F(RoadHeadlessTest, TheDemoRoadRunsFromTheStartScreenToTheSuperFinisherThen
                              "buttonSelectBelt/activeButton",
                              {"goto areaMenuOther * henshinbelt"},
                              std::vector<std::string>{}},
-                            {"the welm belt", "areaMenuOther/menuItemWelm",
-                             joined({"swap areaHenshinBelt/lumbret belt_welm"}, BELT_RESET),
-                             std::vector<std::string>{}},
+                            {"the welm belt: its driver starts after the stop", "areaMenuOther/menuItemWelm",
+                             joined(joined({"swap areaHenshinBelt/lumbret belt_welm"}, BELT_RESET),
+                                    {sound("welmbeltStartSound")}),
+                             WELM_START_PLAYS},
                         });
     std::size_t last = expectSteps(trace, road);
     ASSERT_NE(last, RoadTrace::NONE);
@@ -536,8 +541,9 @@ TEST_F(RoadHeadlessTest, ABeltPickResetsTheRunAndTheNewDriverStartsAfresh) {
          "buttonSelectBelt/activeButton",
          {"goto areaMenuOther * henshinbelt"},
          std::vector<std::string>{}},
-        {"the welm belt", "areaMenuOther/menuItemWelm",
-         joined({"swap areaHenshinBelt/lumbret belt_welm"}, BELT_RESET), std::vector<std::string>{}},
+        {"the welm belt: its driver starts after the stop", "areaMenuOther/menuItemWelm",
+         joined(joined({"swap areaHenshinBelt/lumbret belt_welm"}, BELT_RESET), {sound("welmbeltStartSound")}),
+         WELM_START_PLAYS},
         {"the belt picker again",
          "buttonSelectBelt/activeButton",
          {"goto areaMenuOther * henshinbelt"},
@@ -558,8 +564,8 @@ TEST_F(RoadHeadlessTest, ABeltPickResetsTheRunAndTheNewDriverStartsAfresh) {
     // The weapon pick and the belt picks: the ready chain never goes on (no sound ends until the new
     // driver's).
     std::size_t weapon = trace.find("tap displaySelectWeapon/activeButton");
-    std::size_t vortan = trace.find("tap areaMenuOther/menuItemVortan");
-    EXPECT_TRUE(trace.eventsWith("end ", weapon, vortan).empty()) << trace.textOf(weapon, vortan);
+    std::size_t welm = trace.find("tap areaMenuOther/menuItemWelm");
+    EXPECT_TRUE(trace.eventsWith("end ", weapon, welm).empty()) << trace.textOf(weapon, welm);
     EXPECT_TRUE(trace.eventsWith("stopall", weapon, trace.find("tap buttonSelectBelt/activeButton")).empty());
     std::size_t idlePress = trace.findAll("tap " + ACTIVE_BUTTON).back();
     EXPECT_TRUE(trace.eventsWith("goto " + DRIVER + "/activeButton", idlePress, menu).empty());
