@@ -51,6 +51,7 @@ class HoldTrigger {
     void end();
 
     int frameCounter() const { return m_frameCounter; }
+    void resetCount() { m_frameCounter = 0; } ///< The count back to 0 while counting goes on.
     bool isCounting() const { return m_counting; }
 
   private:

@@ -8,6 +8,10 @@
 #include "shell/ItemMenuTable.h"
 #include "shell/KORDEX.h"
 #include "weapons/WeaponSoundIds.h"
+#include "weapons/ModeWeaponSoundIds.h"
+#include "weapons/TriplevortanerTable.h"
+#include "weapons/CorvethBlasterTable.h"
+#include "weapons/PhoneSoundIds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,6 +37,10 @@ constexpr SoundIdSource SOURCES[] = {
     welmDriverSoundIds,
     itemMenuSoundIds,
     weaponSoundIds,
+    modeWeaponSoundIds,
+    triplevortanerSoundIds,
+    corvethBlasterSoundIds,
+    phoneSoundIds,
     itemSoundIds,
 };
 

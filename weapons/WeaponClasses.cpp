@@ -3,9 +3,13 @@
 #include "weapons/WeaponClasses.h"
 
 #include "weapons/ModePicker.h"
+#include "weapons/ModeWeaponClasses.h"
+#include "weapons/PhoneClasses.h"
 #include "weapons/WeaponWrapper.h"
+#include "weapons/corvethblasterMC_799.h"
 #include "weapons/kelvit_ofphone_811.h"
 #include "weapons/kelvit_weapon_776.h"
+#include "weapons/triplevortanerMC_816.h"
 #include "weapons/weaponParent_95.h"
 
 #include "runtime/ClassRegistry.h"
@@ -21,4 +25,8 @@ void registerWeaponClasses(kb::ClassRegistry& registry)
         registry.registerClass(std::string(table.className), [&table] { return std::make_shared<ModePicker>(table); });
     registry.registerClass<kelvit_weapon_776>(kelvit_weapon_776::CLASS_NAME);
     registry.registerClass<kelvit_ofphone_811>(kelvit_ofphone_811::CLASS_NAME);
+    registerModeWeaponClasses(registry);
+    registry.registerClass<triplevortanerMC_816>(triplevortanerMC_816::CLASS_NAME);
+    registry.registerClass<corvethblasterMC_799>(corvethblasterMC_799::CLASS_NAME);
+    registerPhoneClasses(registry);
 }

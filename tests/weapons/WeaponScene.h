@@ -98,6 +98,7 @@ private:
 enum class Bodies {
     StandIn, ///< StandInBody for each of the six body classes.
     ArtOnly, ///< Plain clips on the bodies' art: bodies without any operation.
+    App,     ///< The app's own body classes, as the app registers them.
 };
 
 /// The app on its main screen with the vortan belt and no weapon. Everything it made current goes again when
@@ -113,7 +114,7 @@ public:
         for (const WeaponTable& table : weaponTables()) {
             if (bodies == Bodies::StandIn)
                 runtime.registry.registerClass<StandInBody>(std::string(table.bodyClass));
-            else
+            else if (bodies == Bodies::ArtOnly)
                 runtime.registry.registerClass<kb::Clip>(std::string(table.bodyClass));
         }
         m_library = shelltest::loadAppLibrary(runtime.registry);

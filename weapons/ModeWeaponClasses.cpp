@@ -1,0 +1,19 @@
+// The blade bodies: the tap bodies are one class over their table, the buster its own.
+#include "weapons/ModeWeaponClasses.h"
+
+#include "weapons/ModeWeaponBuster.h"
+
+#include "runtime/ClassRegistry.h"
+
+#include <string>
+
+void registerModeWeaponClasses(kb::ClassRegistry& registry)
+{
+    for (const ModeWeaponTable& table : modeWeaponTables()) {
+        registry.registerClass(std::string(table.className), [&table]() -> kb::Clip::Ptr {
+            if (table.trigger == ModeWeaponTrigger::Hold)
+                return std::make_shared<ModeWeaponBuster>(table);
+            return std::make_shared<ModeWeaponBody>(table);
+        });
+    }
+}
