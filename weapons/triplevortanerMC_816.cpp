@@ -103,6 +103,7 @@ void triplevortanerMC_816::onSlotTap(std::size_t slot)
     stopAllBeforeUserAction();
     playThen(*this, m_sounds[ITEM_OUT]);
     emptySlot(slot);
+    m_isExistFiorio = false;
 }
 
 void triplevortanerMC_816::emptySlot(std::size_t slot)
@@ -203,7 +204,7 @@ void triplevortanerMC_816::onTriggerPress() { child(std::string(TRIGGER))->gotoA
 void triplevortanerMC_816::onTriggerFrame(int frameCounter)
 {
     m_frameCounter = frameCounter;
-    if (m_frameCounter > HOLD_THRESHOLD_FRAMES && !m_isKeepButton) {
+    if (m_frameCounter >= HOLD_THRESHOLD_FRAMES && !m_isKeepButton) {
         m_isKeepButton = true;
         playLoop(KEEP_START); // Over the item loop: nothing stops.
     }

@@ -6,6 +6,7 @@
 #include "weapons/ModeWeaponBody.h"
 #include "weapons/ModeWeaponBuster.h"
 
+#include "items/FiorioTable.h"
 #include "shell/Symbol16_3.h"
 
 #include <gtest/gtest.h>
@@ -171,8 +172,8 @@ TEST(ModeWeapons, TheTwoModeItemCannotBeTouchedInItsHolderAndArmingTurnsItsRotor
 
         scene.mark();
         scene.tap(*scene.part("activeKelvitButton"));
-        const std::string rotor = scene.itemIn("kelvitItem")->child("activeRotate")->path();
-        EXPECT_EQ(scene.storyOf("goto " + rotor).size(), 1u) << "its rotateKelvit turned it";
+        const std::string rotor = scene.itemIn("kelvitItem")->childByPath(std::string(FIORIO_ROTATE_AREA_PART) + "/" + FIORIO_ROTOR_PART)->path();
+        EXPECT_EQ(scene.storyOf("goto " + rotor + " ").size(), 1u) << "its rotateKelvit turned it";
         EXPECT_TRUE(scene.blade().isFinish());
         EXPECT_EQ(scene.runtime.droppedErrors, 0);
     }
