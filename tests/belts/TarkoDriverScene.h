@@ -10,29 +10,13 @@
 
 namespace drivertest {
 
-/// The app on its main screen with the tarko belt, chosen through the belt picker as a user would. Everything
-/// it made current goes again when it ends, so only one scene may live at a time.
-class TarkoDriverScene {
+/// The app on its main screen with the tarko belt, chosen through the belt picker as a user would. Only one
+/// scene may live at a time.
+class TarkoDriverScene : public kb::test::AppScene {
   public:
     /// `missingSounds` fail to load.
     explicit TarkoDriverScene(const std::set<std::string>& missingSounds = {})
-        : m_soundRoot(missingSounds), m_fetcher(m_soundRoot.path()) {
-        SoundManager::reset();
-        kb::KeyValueStore::setDirectory(m_storeFolder.path());
-        kb::registerAppClasses(runtime.registry);
-        m_library = shelltest::loadAppLibrary(runtime.registry);
-        if (!m_library)
-            m_library = std::make_unique<kb::AssetLibrary>();
-        runtime.registry.setLibrary(m_library.get());
-        m_device = kb::openOfflineAudioDevice(m_mixer);
-        m_mixer.setDevice(m_device.get());
-        m_embedded.loadFolder(std::string(KELVITBELT_SOURCE_DIR) + "/assets/sound/embedded");
-
-        runtime.captureTrace();
-        app = std::static_pointer_cast<AppRoot>(runtime.registry.create(AppRoot::CLASS_NAME));
-        runtime.stage.setRoot(app);
-        runtime.runFrames(1); // The start-up: the sound library, the options, the catalogue.
-        app->gotoAndStop(2);  // The main screen, as the play button would show it.
+        : AppScene(kb::test::AppSceneOptions::soundPackWithout(missingSounds)) {
         runtime.runFrames(2);
         // The belt picker: "Change belt", then the tarko belt.
         tap(*app->childByPath("buttonSelectBelt/activeButton"));
@@ -44,29 +28,12 @@ class TarkoDriverScene {
         mark();
     }
 
-    ~TarkoDriverScene() {
-        SoundManager::reset();
-        m_mixer.stopAll();
-        runtime.stage.setRoot(runtime.root);
-        app.reset();
-        m_mixer.setDevice(nullptr);
-        m_device.reset();
-        kb::KeyValueStore::setDirectory("");
-    }
-
     // --- The parts -----------------------------------------------------------------------------------------
-    kb::Clip::Ptr belt() const {
-        return app->child("areaHenshinBelt")->child(BeltParts::CONTAINER)->childAt(0);
-    }
-    tarkodriver_base_640& driver() const {
-        return dynamic_cast<tarkodriver_base_640&>(*BeltParts::driverOfBelt(*belt()));
-    }
-    PilgoMember& member() const { return app->pilgoMember; }
-    GameSetting& setting() const { return app->gameSetting; }
+    tarkodriver_base_640& driver() const { return dynamic_cast<tarkodriver_base_640&>(*driverClip()); }
 
     // --- What a user does ----------------------------------------------------------------------------------
     /// Opens the item menu from the belt's item display and picks `key` there, as its list button does.
-    void pick(const std::string& key) {
+    void pick(const std::string& key) override {
         tap(*belt()->child(BeltParts::ITEM_DISPLAY)->child("activeButton"));
         runtime.runFrames(10); // The picker's set-up and the loads of its start sounds.
         auto& picker = dynamic_cast<Symbol4_5&>(*app->childByPath("areaMenuList/areaBuckle"));
@@ -91,74 +58,25 @@ class TarkoDriverScene {
     void pressBaseButton() { tap(*driver().child("baseButton")); }
     /// The finger on the active button.
     void pressActiveButton() { tap(*driver().child("activeButtonOver")); }
-    /// The finger on the belt's item display's remove button: the eject.
-    void eject() { tap(*belt()->child(BeltParts::ITEM_DISPLAY)->child("removeButton")); }
-    /// Lets the running chain play out.
-    void settle(int frames = CHAIN_FRAMES) { runtime.runFrames(frames); }
-
-    /// A tap at the centre of `clip` on the stage, through hit testing.
-    void tap(const kb::Clip& clip) {
-        auto bounds = clip.boundsOnStage();
-        ASSERT_TRUE(bounds.has_value()) << clip.path() << " has nothing to touch";
-        double x = bounds->x + bounds->width / 2;
-        double y = bounds->y + bounds->height / 2;
-        runtime.stage.pressAt(x, y);
-        runtime.stage.releaseAt(x, y);
-    }
 
     // --- The story -----------------------------------------------------------------------------------------
-    /// Forgets the story so far.
-    void mark() { m_from = runtime.traceEvents().size(); }
     /// What the driver, the item display and the form display did since the last mark, from the trace:
     /// "stopall", "play <id>" ("play <id> (no channel)"), "loop <id>" (an embedded loop), "end <id>",
     /// "stop <id>", "tarkoLed <label>" (the base button's light), "button <label>" (the active button),
     /// "display <label>" (the item display), "ledbelt <class>", "form <class>", "formmid <class>",
     /// "overlay <class>".
-    std::vector<std::string> story() {
-        std::vector<std::string> events = runtime.traceEvents();
-        std::vector<std::string> lines;
+    std::vector<std::string> story() override {
         const std::string driverPath = driver().path() + "/";
         const std::string beltPath = belt()->path() + "/";
-        for (std::size_t index = 0; index < events.size(); ++index) {
-            std::string line = describe(events[index], driverPath, beltPath);
-            if (index >= m_from && !line.empty())
-                lines.push_back(line);
-        }
-        return lines;
+        return storyBy(
+            [&](const std::string&, const Words& words) { return describe(words, driverPath, beltPath); });
     }
-    /// The story lines that begin with `prefix` ("play ", "loop ").
-    std::vector<std::string> storyOf(const std::string& prefix) {
-        std::vector<std::string> picked;
-        for (const std::string& line : story()) {
-            if (line.rfind(prefix, 0) == 0)
-                picked.push_back(line);
-        }
-        return picked;
-    }
-
-    kb::test::RuntimeFixture runtime;
-    std::shared_ptr<AppRoot> app;
 
   private:
-    std::string describe(const std::string& event, const std::string& driverPath, const std::string& beltPath) {
-        std::vector<std::string> words;
-        std::size_t start = 0;
-        while (start <= event.size()) {
-            std::size_t space = event.find(' ', start);
-            if (space == std::string::npos)
-                space = event.size();
-            words.push_back(event.substr(start, space - start));
-            start = space + 1;
-        }
+    std::string describe(const Words& words, const std::string& driverPath, const std::string& beltPath) {
+        if (std::optional<std::string> sound = describeSound(words))
+            return *sound;
         const std::string& kind = words[0];
-        if (kind == "stopall")
-            return "stopall";
-        if (kind == "play" && words.size() >= 4)
-            return describePlay(words[1], words[3]);
-        if ((kind == "end" || kind == "stop") && words.size() >= 2) {
-            auto found = m_channels.find(words[1]);
-            return found == m_channels.end() ? "" : kind + " " + found->second;
-        }
         if (kind == "swap" && words.size() >= 3)
             return describeSwap(words[1], words[2], driverPath);
         if (kind == "goto" && words.size() >= 4) {
@@ -170,26 +88,6 @@ class TarkoDriverScene {
                 return "display " + words[3];
         }
         return "";
-    }
-
-    std::string describePlay(const std::string& source, const std::string& channel) {
-        const std::string filePrefix = "assets/sound/";
-        const std::string loopSuffix = "Class";
-        std::string line;
-        std::string id;
-        if (source.rfind(filePrefix, 0) == 0) {
-            id = source.substr(filePrefix.size(), source.size() - filePrefix.size() - 4);
-            line = "play " + id;
-        } else if (source.ends_with(loopSuffix)) {
-            id = source.substr(0, source.size() - loopSuffix.size());
-            line = "loop " + id;
-        } else {
-            return "";
-        }
-        if (channel == "ch=none")
-            return line + " (no channel)";
-        m_channels[channel] = id;
-        return line;
     }
 
     static std::string describeSwap(const std::string& container, const std::string& className,
@@ -204,18 +102,6 @@ class TarkoDriverScene {
             return "overlay " + className;
         return "";
     }
-
-    kb::test::TemporaryDirectory m_storeFolder;
-    SoundPackRoot m_soundRoot;
-    std::unique_ptr<kb::AssetLibrary> m_library;
-    kb::Mixer m_mixer;
-    std::unique_ptr<kb::AudioDevice> m_device;
-    kb::EmbeddedSounds m_embedded;
-    kb::Fetcher m_fetcher;
-    kb::Banner m_banner;
-    shelltest::FakeProbe m_probe;
-    std::map<std::string, std::string> m_channels;
-    std::size_t m_from = 0;
 };
 
 } // namespace drivertest

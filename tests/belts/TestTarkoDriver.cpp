@@ -210,6 +210,57 @@ TEST(TarkoDriverBaseButton, TransformsAgainOnceSomethingElseClearedTheTransforma
     }
 }
 
+TEST(TarkoDriverBaseButton, TheChargeCountOutlivesTheSharedFlagsBeingCleared) {
+    // The two-mode item's clip clears `isHenshin` and `isFinish` but not the driver's own count: after the
+    // base button transforms again, the next press carries on from the old count.
+    struct Case {
+        const char* label;
+        int pressesBefore;
+        int countAfterPress;
+        Story pressStory;
+        Story baseStory;
+    };
+    const Case cases[] = {
+        {"charged twice: the next press is the third, then the normal finisher",
+         2,
+         3,
+         {"button active", "stopall", "play tarkobeltEmulatorFinishSound", "end tarkobeltEmulatorFinishSound",
+          "loop vortanDriverLoopFinishSound"},
+         joined({"tarkoLed active", "stopall"},
+                playedOut({"tarkobeltRotateSound", "diobuNameSound", "vortanDriverFinishSound"}))},
+        {"super charged: the next press is past the fourth and charges nothing, so the base is the ability",
+         4,
+         5,
+         {"button active"},
+         abilityChain("diobu")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TarkoDriverScene scene;
+        scene.pickTransformed("diobu");
+        for (int press = 0; press < c.pressesBefore; ++press) {
+            scene.pressActiveButton();
+            scene.settle(90);
+        }
+        scene.member().isHenshin = false;
+        scene.member().isFinish = false;
+        scene.pressBaseButton();
+        scene.settle();
+        ASSERT_TRUE(scene.member().isHenshin);
+
+        scene.mark();
+        scene.pressActiveButton();
+        scene.settle();
+        EXPECT_EQ(scene.story(), c.pressStory);
+        EXPECT_EQ(scene.driver().numberActiveFinish(), c.countAfterPress);
+
+        scene.mark();
+        scene.pressBaseButton();
+        scene.settle();
+        EXPECT_EQ(scene.story(), c.baseStory);
+    }
+}
+
 TEST(TarkoDriverBaseButton, TheAbilityCallsTheNameThenTheAbilityWhileItCan) {
     struct Case {
         const char* label;

@@ -55,6 +55,18 @@ struct AppSceneOptions {
     std::int64_t fetchLatencyMs = 0;
     /// Called after the app classes are registered and before the clip library is loaded, to replace some.
     std::function<void(kb::ClassRegistry&)> extraClasses;
+
+    /// The placeholder pack without `missing`, its file loads `latencyMs` late.
+    static AppSceneOptions soundPackWithout(const std::set<std::string>& missing, std::int64_t latencyMs = 0) {
+        AppSceneOptions options;
+        options.soundsMissing = missing;
+        options.fetchLatencyMs = latencyMs;
+        return options;
+    }
+    AppSceneOptions& withClasses(std::function<void(kb::ClassRegistry&)> classes) {
+        extraClasses = std::move(classes);
+        return *this;
+    }
 };
 
 /// How a story shows the repeat count of a sound ("loops=<n>" in the trace).
@@ -71,6 +83,13 @@ struct SoundStyle {
     bool fileRepeats = false;        ///< " <n>" after a file sound played with repeats.
     bool unknownSources = false;     ///< "play <source>" for a source neither a file nor an embedded sound.
     bool unknownChannels = false;    ///< "end <channel>" for a channel no play named.
+
+    /// Embedded loops with their repeats shown as `repeats`.
+    static SoundStyle loopsAs(Repeats repeats) {
+        SoundStyle style;
+        style.loops = repeats;
+        return style;
+    }
 };
 
 /// The real app started headless and moved to its main screen, as the play button shows it; a derived scene

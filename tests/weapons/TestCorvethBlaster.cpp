@@ -398,3 +398,38 @@ TEST(CorvethBlaster, RemoveEmptiesTheBlasterButKeepsTheBladeAndASummonLoadsAgain
     blaster.release();
     EXPECT_EQ(blaster.sounds(), (Lines{"stopall", play("corvethblasterBladeCorvethFinishSound")})) << "the blade is still out";
 }
+
+TEST(CorvethBlaster, AChargeJustBeforeTheCapStartsTheKeepLoopAtFrame500AndTheCapWaitsOneFrame)
+{
+    // At one frame the keep-loop test comes first; the cap is tested only when the keep loop did not start.
+    CorvethScene blaster;
+    blaster.pull(2);
+    blaster.settle();
+    blaster.press();
+    blaster.frames(499);
+    blaster.mark();
+    blaster.pull(); // The third pull, between frames 499 and 500 of the hold.
+    blaster.frames(1);
+    auto body = blaster.blaster();
+    EXPECT_EQ(blaster.sounds(), (Lines{"stopall", play("corvethblasterLever3SparkingSound"), "stopall",
+                                       loop("corvethblasterKeepButtonLoopSound")}));
+    EXPECT_TRUE(body->isFinishSpecial());
+    EXPECT_TRUE(body->isRotatingLever()) << "no end step at the frame the keep loop started";
+    EXPECT_EQ(body->frameCounter(), 500);
+    blaster.mark();
+    blaster.frames(1);
+    EXPECT_EQ(blaster.sounds(), (Lines{"stopall", play("corvethblasterKeepButtonAttackSound")}));
+    EXPECT_FALSE(body->isRotatingLever());
+    EXPECT_FALSE(body->isFinish());
+    EXPECT_FALSE(body->isFinishSpecial());
+}
+
+TEST(CorvethBlaster, ItsModeWordIsSwordAndStaysSoThroughLoadAndRemove)
+{
+    CorvethScene blaster;
+    auto mode = [&] { return kb::operationsOf<WeaponBodyOperations>(*blaster.scene.body(), "MODE").mode(); };
+    EXPECT_EQ(mode(), "sword");
+    blaster.loadItem("menuItemDiobu");
+    blaster.scene.tap(*blaster.scene.wrapper()->child("removeButton"));
+    EXPECT_EQ(mode(), "sword");
+}
