@@ -32,5 +32,5 @@ void KelvitDarkPart::onAbilityTap(const kb::TouchEvent&)
         return;
     kb::operationsOf<BeltHostOperations>(*root.child("areaHenshinBelt"), "playAnimationKelvitBelt")
         .playAnimationKelvitBelt(KELVIT_LABEL_INDRIVER);
-    playItemChain(*this, {{m_activeAbilitySound, 0}, {m_abilitySound, 0}});
+    playItemChain({{m_activeAbilitySound, 0}, {m_abilitySound, 0}});
 }

@@ -102,7 +102,7 @@ void fiorio::playActiveThen(std::initializer_list<PlayableSoundPtr> sounds, int 
     for (const PlayableSoundPtr& sound : sounds)
         steps.push_back({sound, 0});
     steps.back().loops = lastLoops;
-    playItemChain(*this, std::move(steps));
+    playItemChain(std::move(steps));
 }
 
 void fiorio::onHoldPress()
@@ -174,7 +174,7 @@ void fiorio::transform()
             kb::operationsOf<FormBodyOperations>(*body, "formBodyReload")
                 .formBodyReload(app.pilgoMember.itemSelect.originName.value_or(""));
         }
-        playItemChain(*this, {{soundKelvitHenshin, 0}});
+        playItemChain({{soundKelvitHenshin, 0}});
     };
 }
 
@@ -190,9 +190,9 @@ void fiorio::onModeSwitchTap(const kb::TouchEvent&)
     root.pilgoMember.itemSelect.originName = next.originName;
     updateSoundKelvit();
     if (!root.pilgoMember.itemSelect.indriver) {
-        playItemChain(*this, {{soundOf(FIORIO_ROTATE_SOUND), 0}});
+        playItemChain({{soundOf(FIORIO_ROTATE_SOUND), 0}});
         return;
     }
     SoundManager::stopAll();
-    playItemChain(*this, {{soundOf(FIORIO_ROTATE_SOUND), 0}, {soundKelvitName, 0}, {soundKelvitLoop, FIORIO_LOOP_REPEATS}});
+    playItemChain({{soundOf(FIORIO_ROTATE_SOUND), 0}, {soundKelvitName, 0}, {soundKelvitLoop, FIORIO_LOOP_REPEATS}});
 }

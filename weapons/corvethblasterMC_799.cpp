@@ -30,7 +30,8 @@ constexpr const char* LABEL_NONE = "none";
 
 corvethblasterMC_799::corvethblasterMC_799()
     : m_table(corvethBlasterTable()),
-      m_trigger(*this, HoldTrigger::Options{.cap = corvethBlasterTable().holdCap, .ignorePressWhileCounting = true})
+      // No cap in the trigger: the blaster tests its cap itself, only on a frame where the keep loop did not start.
+      m_trigger(*this, HoldTrigger::Options{.cap = 0, .ignorePressWhileCounting = true})
 {
     addFrameScript(1, [this] { setUp(); });
     m_trigger.onPress = [this] { onTriggerPress(); };
@@ -53,6 +54,7 @@ void corvethblasterMC_799::setUp()
     m_nameOfKelvit.reset();
     m_numberLeverButton = 0;
     m_isRotatingLever = false;
+    m_mode = "sword";
     m_sounds.take(m_table.setUp, appRootOf(*this), [this] { wireControls(); });
 }
 
@@ -176,11 +178,12 @@ void corvethblasterMC_799::onTriggerPress()
 
 void corvethblasterMC_799::onHoldFrame(int frameCounter)
 {
-    // The cap's end step follows from the trigger itself, after this test.
     if (frameCounter >= m_table.holdThreshold && m_isFinish && !m_nameOfKelvit && !m_isFinishSpecial) {
         stopAllBeforeUserAction();
         m_isFinishSpecial = true;
         playLoop(m_table.keepLoop);
+    } else if (frameCounter >= m_table.holdCap) {
+        m_trigger.release(); // The end step with the release action, while the touch is still down.
     }
 }
 

@@ -37,6 +37,9 @@ public:
     /// The blade toggle: out with its mode sound, in with its out sound; nothing stops. Throws kb::ClipError
     /// (NoSuchChild, NoSuchLabel) when the art lacks the indicator.
     void summonBladeeee();
+    /// The mode word `MODE`: "sword" from frame 1; nothing here depends on it and no picker changes it.
+    std::string mode() const override { return m_mode; }
+    void setMode(const std::string& mode) override { m_mode = mode; }
 
     /// A pull of the lever, as a tap on `leverButton` does. Throws kb::ClipError (NoSuchChild, NoSuchLabel)
     /// when the art lacks a part, and what the item turn throws (NoSuchOperation).
@@ -72,6 +75,7 @@ private:
     HoldTrigger m_trigger;
     std::weak_ptr<kb::Clip> m_holvaneParent; ///< The wrapper, taken at frame 1.
     std::optional<std::string> m_nameOfKelvit;
+    std::string m_mode = "sword";
     int m_numberLeverButton = 0;
     bool m_isFinish = false;
     bool m_isFinishSpecial = false;

@@ -622,6 +622,38 @@ TEST(QuessDriverOptions, WithItemAnimationsOffTheSlotAndClipNeverMove) {
     EXPECT_TRUE(holds(story, "play quessbrantelFinishSuperSound")) << "the chains go on without the animation";
 }
 
+// --- LED names ---------------------------------------------------------------------------------------------
+
+TEST(QuessDriverLeds, ItemNamedLedsUseTheLedBaseWhileTheAnimationUsesTheItemKey) {
+    // "stesend" shares the LED clips of "quefli".
+    QuessDriverScene scene;
+    scene.insert("stesend");
+    scene.settle();
+    EXPECT_TRUE(holds(scene.chain(), "animation kelvitani_stesend"));
+    struct Step {
+        const char* what;
+        bool isPress; ///< The active button, else the item in the driver.
+        Story leds;
+    };
+    const Step steps[] = {
+        {"ready", true, {"led loop_before_quefli", "led loop_quefli"}},
+        {"transformation", false, {"led kelvit_rotate", "led henshin_quefli", "led henshinend_quefli"}},
+        {"ability", false, {"led ability_quefli"}},
+        {"charge 1", true, {"led active1_quefli", "led loopfinish_quefli"}},
+        {"normal finisher", false, {"led kelvit_rotate", "led henshinend_quefli", "led finish_quefli"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        scene.mark();
+        if (step.isPress)
+            scene.pressActiveButton();
+        else
+            scene.tapItemInDriver();
+        scene.settle();
+        EXPECT_EQ(linesOf(scene.chain(), {"led"}), step.leds);
+    }
+}
+
 // --- Plays without a channel -------------------------------------------------------------------------------
 
 TEST(QuessDriverNoChannel, APlayWithoutChannelEndsItsChainWhileTheHandlerGoesOn) {

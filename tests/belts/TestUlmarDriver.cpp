@@ -434,6 +434,33 @@ TEST(UlmarDriverFinisher, ClearedFlagsLetAnyItemTransformBySplitAndKeepTheSuperC
     EXPECT_TRUE(holds(scene.sounds(), "play holvaneulmarFinishDoubleEdgeOtherKelvitSound"));
 }
 
+TEST(UlmarDriverFinisher, AFiorioFormItemClearsTheSharedFlagsSoTheNextSplitTransformsAPlainItem) {
+    UlmarDriverScene scene;
+    scene.transform("diobu"); // Charged for the super finisher, the blade merged.
+    scene.host().reloadKelvit("fiorio", "drawformkelvit");
+    scene.settle(5);
+    ASSERT_EQ(scene.formItem()->className(), "fiorio");
+    EXPECT_FALSE(scene.member().isHenshin) << "the new fiorio clip cleared the shared flags";
+    EXPECT_FALSE(scene.member().isFinish);
+    EXPECT_TRUE(scene.member().itemSelect.ready);
+    EXPECT_TRUE(scene.driver().isSuperFinish()) << "the driver's own charge stays";
+
+    scene.settle();
+    scene.mark();
+    scene.tapItemInDriver();
+    scene.pressAttack();
+    scene.settle();
+    EXPECT_EQ(scene.sounds(), Story{"play holvaneulmarAttackDualSound"})
+        << "ready, not transformed: the item tap does nothing and the attack button attacks";
+
+    scene.mark();
+    scene.pressBlade();
+    scene.settle();
+    EXPECT_EQ(scene.sounds(),
+              (Story{"stopall", "play holvaneulmarModeSeparateSound", "play holvaneulmarHenshinSound"}));
+    EXPECT_TRUE(scene.member().isHenshin);
+}
+
 // --- The attack button -------------------------------------------------------------------------------------
 
 TEST(UlmarDriverAttack, PlaysItsAttackByTheBladeWithNoItemAndOverTheStandbyLoop) {

@@ -86,6 +86,8 @@ TEST(WelmDriverInsert, PlaysTheItemsInsertSoundThenTheInsertLoop) {
     };
     const Case cases[] = {
         {"welm", "kuzisk", "kelvitani_kuzisk", "welmbeltInsertKuziskSound"},
+        {"welm", "bedrir", "kelvitani_bedrir", "welmbeltInsertBedrirSound"},
+        {"sivrapendrow", "plunind", "kelvitani_plunind", "welmbeltInsertPlunindSound"},
         {"welm", "subren", "kelvitani_subren", "welmbeltInsertPivlentSound"},
         {"welm", "tanol", "kelvitani_none", "welmbeltInsertTanolSound"}, // No animation clip of its own.
         {"sivrapendrow", "diobu", "kelvitani_diobu", "welmbeltInsertNightmareSound"},
@@ -421,6 +423,27 @@ TEST(WelmDriverEdge, APressDuringTheActiveRunGoesBackToReadyAndSkipsFrameSevente
         EXPECT_EQ(scene.member().isHenshin, c.transformed);
         EXPECT_EQ(scene.member().isFinish, c.transformed);
     }
+}
+
+TEST(WelmDriverEdge, AnEjectDuringTheActiveRunStopsTheClipBeforeFrameSeventeen) {
+    WelmDriverScene scene;
+    scene.insert("kuzisk");
+    scene.settle();
+    scene.pressBase();
+    scene.settle();
+    scene.pressBase(); // The "active" run starts.
+    scene.settle(3);
+    ASSERT_LT(scene.area()->currentFrame(), Symbol66_634::HENSHIN_FRAME);
+    scene.mark();
+    scene.eject();
+    scene.settle();
+    EXPECT_TRUE(holds(scene.chain(), "area none"));
+    EXPECT_FALSE(holds(scene.chain(), "play welmbeltHenshinActiveSound")) << "frame 17 is never reached";
+    EXPECT_EQ(scene.storyOf("open "), Story{});
+    EXPECT_FALSE(scene.member().isHenshin);
+    EXPECT_EQ(scene.area()->currentFrame(), 1);
+    EXPECT_FALSE(scene.area()->isPlaying());
+    EXPECT_EQ(scene.driver().mode(), "normal");
 }
 
 TEST(WelmDriverEdge, APressDuringTheFinisherStopsItAndChargesAgain) {

@@ -344,3 +344,19 @@ TEST(FiorioHold, TheReleaseStepRunsOnTheHitAreaWhereverThePressBeganAndALostRele
     EXPECT_FALSE(fixture.item().isAbility());
     EXPECT_TRUE(scene.sounds().empty());
 }
+
+// Only the global stop ends a chain: a pick that replaces the clip over the belt stops no sound, so the name
+// and ability calls the release started still follow.
+TEST(FiorioRelease, AChainOverTheBeltPlaysOnWhenAPickReplacesTheClip) {
+    SpecialItemScene scene;
+    scene.pickLoaded("fiorio");
+    scene.mark();
+    scene.tap(*scene.itemOverBelt()->child("activebuttonOver"));
+    ASSERT_EQ(scene.sounds(), (Story{"play fiorioActiveSound"}));
+    scene.pick("kuzisk");
+    scene.settle();
+    ASSERT_EQ(scene.itemOverBelt()->className(), "kuzisk");
+    EXPECT_EQ(scene.storyOf("play fiorio"), (Story{"play fiorioActiveSound", "play fiorioMervintaNameSound",
+                                                   "play fiorioMervintaAbilitySound"}));
+    EXPECT_EQ(scene.runtime.droppedErrors, 0);
+}

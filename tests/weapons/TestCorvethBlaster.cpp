@@ -433,3 +433,40 @@ TEST(CorvethBlaster, ItsModeWordIsSwordAndStaysSoThroughLoadAndRemove)
     blaster.scene.tap(*blaster.scene.wrapper()->child("removeButton"));
     EXPECT_EQ(mode(), "sword");
 }
+
+TEST(CorvethBlaster, ASoundThatGivesNoChannelStartsNoLoopButItsHandlerGoesOn)
+{
+    // The blaster's sounds are still loading right after it shows: their first plays give no channel.
+    struct Row {
+        const char* name;
+        bool load;
+        int pulls;
+        const char* noChannel;
+        const char* neverPlayed;
+    };
+    const Row rows[] = {
+        {"switch-on", true, 0, "play corvethblasterCorvethOnSound", "loop corvethblasterLever3SparkingLoopSound"},
+        {"third pull, empty", false, 3, "play corvethblasterLever3SparkingSound",
+         "loop corvethblasterLever3SparkingLoopSound"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        weapontest::WeaponScene scene;
+        scene.runtime.registry.registerClass<corvethblasterMC_799>(corvethblasterMC_799::CLASS_NAME);
+        scene.pickWeaponWith("menuItemCorvethBlaster");
+        auto blaster = std::dynamic_pointer_cast<corvethblasterMC_799>(scene.body());
+        ASSERT_TRUE(blaster);
+        scene.mark();
+        if (row.load)
+            blaster->playSummonKelvit("diobu");
+        for (int pull = 0; pull < row.pulls; ++pull)
+            blaster->pullLever();
+        EXPECT_EQ(scene.storyOf(std::string(row.noChannel) + " (no channel)").size(), 1u);
+        if (row.load)
+            EXPECT_TRUE(scene.wrapper()->child("removeButton")->isVisible()) << "the load went on after the play";
+        else
+            EXPECT_TRUE(blaster->isFinish()) << "charged all the same";
+        scene.runtime.runFrames(corvethtest::CHAIN_FRAMES);
+        EXPECT_EQ(scene.storyOf(row.neverPlayed), Lines{}) << "no continuation hangs on a play without a channel";
+    }
+}

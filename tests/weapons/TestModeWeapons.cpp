@@ -47,10 +47,11 @@ const Blade* const BLADES[] = {&HOLVANE, &HOLVANEBREAK, &BUSTER};
 /// The app with the real bodies, one blade weapon shown.
 class BladeScene : public WeaponScene {
 public:
-    explicit BladeScene(const Blade& blade) : WeaponScene(Bodies::App), m_blade(blade)
+    /// `readyFrames` 0: the weapon's own sounds are still loading, so their first plays give no channel.
+    explicit BladeScene(const Blade& blade, int readyFrames = READY_FRAMES) : WeaponScene(Bodies::App), m_blade(blade)
     {
         pickWeaponWith(blade.pickerButton);
-        runtime.runFrames(READY_FRAMES);
+        runtime.runFrames(readyFrames);
         mark();
     }
 
@@ -445,4 +446,92 @@ TEST(ModeWeapons, BusterLoadedHasNoKeepAttackUntilTheRemoveButtonEmptiesItMidHol
     scene.runtime.runFrames(1);
     EXPECT_EQ(scene.chain(), (Lines{"stopall", "loop holvanebusterCaliburKeepAttackLoopSound"}));
     EXPECT_EQ(scene.runtime.droppedErrors, 0);
+}
+
+// --- Plays without a channel, releases without a press ------------------------------------------------------
+
+TEST(ModeWeapons, ASoundThatGivesNoChannelEndsItsChainButNotItsHandler)
+{
+    // The weapon's own sounds are still loading: the first play of each gives no channel (its deferred play
+    // comes later, with nothing attached).
+    struct Row {
+        const char* name;
+        const Blade* blade;
+        bool arm;
+        bool fire;
+        const char* noChannel;   ///< The play that gives no channel.
+        const char* neverPlayed; ///< What would have followed it.
+    };
+    const Row rows[] = {
+        {"insert", &HOLVANEBREAK, false, false, "play holvanebreakInsertKelvitSound", "loop holvanebreakLoopSound"},
+        {"arm", &HOLVANEBREAK, true, false, "play holvanebreakRotateKelvitSound", "loop holvanebreakLoopFinishSound"},
+        {"lead-in", &HOLVANE, true, true, "play holvaneActiveFinishSound", "play holvaneSwordFinishSound"},
+        {"buster lead-in", &BUSTER, true, true, "play holvanebusterActiveSound", "play holvanebusterHolvaneBurstSound"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BladeScene scene(*row.blade, 0);
+        scene.blade().playSummonKelvit("diobu");
+        EXPECT_TRUE(scene.part("activeKelvitButton")->isTouchEnabled()) << "the load went on after the play";
+        if (row.arm)
+            scene.tap(*scene.part("activeKelvitButton"));
+        if (row.fire) {
+            scene.press(); // On the tap bodies the press and the release on the hit area are one tap.
+            scene.release();
+            EXPECT_FALSE(scene.blade().isFinish()) << "unarmed all the same";
+        }
+        EXPECT_EQ(scene.storyOf(std::string(row.noChannel) + " (no channel)").size(), 1u);
+        scene.runtime.runFrames(CHAIN_FRAMES);
+        EXPECT_EQ(scene.storyOf(row.neverPlayed), Lines{}) << "no continuation hangs on a play without a channel";
+        EXPECT_EQ(scene.runtime.droppedErrors, 0);
+    }
+}
+
+TEST(ModeWeapons, BusterAReleaseWithoutACountedPressFiresAsTheEndOfAHold)
+{
+    struct Row {
+        const char* name;
+        bool load;
+        bool arm;
+        Lines shot;
+    };
+    const Row rows[] = {
+        {"empty", false, false, play("holvanebusterCaliburAttackSound")},
+        {"loaded", true, false, play("holvanebusterCaliburAttackSound")},
+        {"armed", true, true, {"stopall", "play holvanebusterActiveSound", "play holvanebusterHolvaneBurstSound"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BladeScene scene(BUSTER);
+        if (row.load)
+            scene.load();
+        if (row.arm)
+            scene.arm();
+        scene.mark();
+        scene.release();
+        scene.runtime.runFrames(CHAIN_FRAMES);
+        EXPECT_EQ(scene.chain(), row.shot);
+        EXPECT_EQ(scene.part("activeButton")->currentLabel(), "none");
+        EXPECT_FALSE(scene.buster().isRotatingLever());
+        EXPECT_EQ(scene.runtime.droppedErrors, 0);
+    }
+}
+
+TEST(ModeWeapons, ArmingTurnsTheItemBeforeItStopsEverySound)
+{
+    for (const Blade* blade : BLADES) {
+        SCOPED_TRACE(blade->pickerButton);
+        BladeScene scene(*blade);
+        scene.load();
+        const std::string itemButton = scene.itemIn("kelvitItem")->child("activeButton")->path();
+        scene.mark();
+        scene.tap(*scene.part("activeKelvitButton"));
+        Lines story = scene.story();
+        auto turn = std::find(story.begin(), story.end(), "goto " + itemButton + " active");
+        auto stop = std::find(story.begin(), story.end(), "stopall");
+        ASSERT_NE(turn, story.end()) << "the item's activeButton plays from \"active\"";
+        ASSERT_NE(stop, story.end());
+        EXPECT_LT(turn - story.begin(), stop - story.begin());
+        EXPECT_EQ(scene.runtime.droppedErrors, 0);
+    }
 }
