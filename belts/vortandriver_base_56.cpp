@@ -1,6 +1,7 @@
 // The vortan driver's set-up, insert, active-button presses, item taps and eject clear.
 #include "belts/vortandriver_base_56.h"
 
+#include "belts/DriverKelvitAnimation.h"
 #include "belts/DriverLeds.h"
 #include "belts/DriverSteps.h"
 #include "belts/ShowHenshinForm.h"
@@ -138,25 +139,7 @@ void vortandriver_base_56::clearBeltData() {
 }
 
 kb::Clip::Ptr vortandriver_base_56::playKelvitAnimation(KelvitAnimationMove move) {
-    if (!appRootOf(*this).gameSetting.animationKelvit)
-        return nullptr;
-    kb::Clip::Ptr clip;
-    const DriverLabels& labels = m_table.labels;
-    bool moved = kb::forwardIgnoringErrors([&] {
-        kb::Clip::Ptr slot = child(ANIMATION_SLOT);
-        clip = kb::operationsOf<KelvitAnimationSlotOperations>(*slot, "getInformation").getInformation();
-        switch (move) {
-        case KelvitAnimationMove::PlayActive:
-            slot->gotoAndPlay(std::string(labels.slotActive));
-            clip->gotoAndPlay(std::string(labels.clipActive));
-            break;
-        case KelvitAnimationMove::RestInDriver:
-            slot->gotoAndStop(std::string(labels.slotReady));
-            clip->gotoAndPlay(std::string(labels.clipInDriver));
-            break;
-        }
-    });
-    return moved ? clip : nullptr;
+    return moveKelvitAnimation(*this, move, m_table.labels);
 }
 
 // --- The active button -------------------------------------------------------------------------------------

@@ -290,6 +290,54 @@ TEST_F(Triplevortaner, OnlyTheFirstTurnedItemFlips)
     EXPECT_TRUE(holds(scene.story(), "goto " + itemPath(2) + "/activeButton active"));
 }
 
+TEST_F(Triplevortaner, TheLeverTurnsEveryKindOfItemAndStillPlays)
+{
+    // A rotating item (no flip part), the wind-up item (no animation: its rotor turn stands in) and an
+    // openable item, each alone in the centre slot.
+    struct Case {
+        const char* key;
+        Lines sounds;
+    };
+    const Case cases[] = {
+        {"brinol", {"stopall", "play triplevortanerLeverKelvit1Sound", ITEM_LOOP}},
+        {"goben", {"stopall", "play triplevortanerLeverKelvit1Sound", ITEM_LOOP}},
+        {"bedrir", {"stopall", "play triplevortanerLeverKelvit1Sound", ITEM_LOOP}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        scene.host().weaponReload("triplevortaner");
+        scene.runtime.runFrames(1);
+        scene.host().reloadKelvit(c.key, "triplekelvit2");
+        EXPECT_EQ(itemIn(2), c.key);
+        settle();
+        scene.tap(part("buttonLever"));
+        scene.runtime.runFrames(SOUND_FRAMES);
+        EXPECT_EQ(soundLines(), c.sounds);
+        EXPECT_EQ(scene.runtime.droppedErrors, 0);
+    }
+}
+
+TEST(TriplevortanerSounds, AnInsertOrLeverSoundWithoutAChannelStartsNoLoop)
+{
+    // Right after the weapon shows, its sounds are still loading: their first plays give no channel.
+    WeaponScene scene;
+    scene.runtime.registry.registerClass<triplevortanerMC_816>(triplevortanerMC_816::CLASS_NAME);
+    scene.pickWeaponWith("menuItemTriplevortaner");
+    auto body = std::dynamic_pointer_cast<triplevortanerMC_816>(scene.body());
+    ASSERT_TRUE(body);
+    scene.mark();
+    body->playSummonKelvit("diobu", "triplekelvit1");
+    EXPECT_TRUE(body->isExistKelvit(1)) << "the load goes on after the play";
+    scene.tap(*body->child("buttonLever"));
+    for (const char* play : {"play triplevortanerInsertKelvit1Sound", "play triplevortanerLeverKelvit1Sound"}) {
+        SCOPED_TRACE(play);
+        EXPECT_EQ(scene.storyOf(std::string(play) + " (no channel)").size(), 1u);
+    }
+    scene.runtime.runFrames(SOUND_FRAMES);
+    EXPECT_EQ(scene.storyOf(ITEM_LOOP), Lines{}) << "no continuation hangs on a play without a channel";
+    EXPECT_EQ(scene.runtime.droppedErrors, 0);
+}
+
 // --- Trigger ---------------------------------------------------------------------------------------------
 
 TEST_F(Triplevortaner, TheReleaseFiresByCountAndHoldTime)

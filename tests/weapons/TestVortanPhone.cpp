@@ -285,3 +285,23 @@ TEST(VortanPhone, SixtyItemsHaveACardAndTheOtherFortyFiveNone)
     }
     EXPECT_EQ(without, 45);
 }
+
+TEST(VortanPhone, AnInsertSoundWithoutAChannelShowsNoCardAndCallsNoName)
+{
+    // Right after the phone shows, its pinned sounds are still loading: the insert sound's first play gives no
+    // channel, so nothing hangs on it, while the load itself has gone on.
+    weapontest::WeaponScene scene(Bodies::App);
+    scene.pickWeaponWith("menuItemVortanPhone");
+    auto& phone = dynamic_cast<vortanphoneMC_806&>(*scene.body("vortanPhone"));
+    scene.mark();
+    phone.playSummonKelvit("diobu");
+    EXPECT_EQ(scene.storyOf("play vortanphoneInsertKelvitSound (no channel)").size(), 1u);
+    EXPECT_EQ(scene.itemIn("kelvitItem", "vortanPhone")->className(), "diobu") << "the load went on";
+    EXPECT_TRUE(phone.kelvitNameSound()) << "the name calls were taken all the same";
+    scene.runtime.runFrames(8 * FRAMES_PER_SECOND);
+    EXPECT_EQ(scene.storyOf("swap " + std::string(MESSAGE_PATH)), Lines{}) << "no card follows";
+    EXPECT_EQ(scene.storyOf("play vortanphoneNameDiobu"), Lines{}) << "no name call follows";
+    EXPECT_EQ(scene.body("vortanPhone")->child("areaMessage")->child("lumbret")->childAt(0)->className(),
+              "phoneMessage_idle");
+    EXPECT_EQ(scene.runtime.droppedErrors, 0);
+}
