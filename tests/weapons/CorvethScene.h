@@ -51,7 +51,7 @@ public:
 
     /// The sound lines since the last mark: "stopall", "play <id>" and "loop <id>" for plays that got a
     /// channel.
-    std::vector<std::string> sounds() const
+    std::vector<std::string> sounds()
     {
         std::vector<std::string> picked;
         for (const std::string& line : scene.story()) {

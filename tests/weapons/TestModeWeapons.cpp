@@ -67,12 +67,12 @@ public:
         ASSERT_EQ(panel.isOtherMenu(), m_blade.token) << "the summon writes the body's token";
         ASSERT_EQ(panel.currentLabel(), Symbol16_3::LABEL_OPEN);
         pickItemWith(m_blade.token, button);
-        runtime.runFrames(CHAIN_FRAMES);
+        runtime.runFrames(::CHAIN_FRAMES);
     }
     void arm()
     {
         tap(*part("activeKelvitButton"));
-        runtime.runFrames(CHAIN_FRAMES);
+        runtime.runFrames(::CHAIN_FRAMES);
     }
     /// A shot: a tap on the tap bodies, a short press and release on the buster; the chain played out.
     void fire()
@@ -83,18 +83,18 @@ public:
         } else {
             tap(*part("activeButtonOver"));
         }
-        runtime.runFrames(CHAIN_FRAMES);
+        runtime.runFrames(::CHAIN_FRAMES);
     }
     void press() { touch(true); }
     void release() { touch(false); }
     void changeMode(const std::string& mode)
     {
         kb::operationsOf<WeaponWrapperOperations>(*wrapper(), "changeModeHolvane").changeModeHolvane(mode);
-        runtime.runFrames(CHAIN_FRAMES);
+        runtime.runFrames(::CHAIN_FRAMES);
     }
 
     /// The sound lines since the mark: "stopall", "play <id>" and "loop <id>" for each play with a channel.
-    Lines chain() const
+    Lines chain()
     {
         Lines picked;
         for (const std::string& line : story()) {

@@ -76,7 +76,7 @@ protected:
     }
 
     /// The story's sound lines that got a channel: "stopall", "play <file id>" and "loop <embedded id>".
-    Lines soundLines() const
+    Lines soundLines()
     {
         Lines picked;
         for (const std::string& line : scene.story()) {

@@ -48,7 +48,7 @@ public:
         runtime.runFrames(8 * FRAMES_PER_SECOND);
     }
     /// The sounds and the two swaps of a load, in order.
-    Lines loadStory() const
+    Lines loadStory()
     {
         Lines picked;
         for (const std::string& line : story()) {

@@ -3,30 +3,20 @@
 // ones); its trace read back as what the weapon side did.
 #pragma once
 
-#include "app/AppClasses.h"
 #include "belts/ItemHolderOperations.h"
 #include "weapons/WeaponOperations.h"
 #include "weapons/WeaponTable.h"
 
-#include "shell/AppRoot.h"
 #include "shell/Symbol16_3.h"
 #include "shell/WeaponHostOperations.h"
 
-#include "runtime/AudioDevice.h"
-#include "runtime/Banner.h"
-#include "runtime/EmbeddedSounds.h"
-#include "runtime/Fetcher.h"
-#include "runtime/KeyValueStore.h"
-#include "runtime/Mixer.h"
-#include "sound/SoundManager.h"
-#include "tests/shell/AppRootFixture.h"
-#include "tests/support/RuntimeFixture.h"
-#include "tests/support/TemporaryDirectory.h"
+#include "tests/support/AppScene.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,52 +91,19 @@ enum class Bodies {
     App,     ///< The app's own body classes, as the app registers them.
 };
 
-/// The app on its main screen with the vortan belt and no weapon. Everything it made current goes again when
-/// it ends, so only one scene may live at a time.
-class WeaponScene {
+/// The app on its main screen with the vortan belt and no weapon, the bodies `bodies` behind the wrappers.
+/// Everything it made current goes again when it ends, so only one scene may live at a time.
+class WeaponScene : public kb::test::AppScene {
 public:
-    explicit WeaponScene(Bodies bodies = Bodies::StandIn) : m_fetcher(std::string(KELVITBELT_SOURCE_DIR))
+    explicit WeaponScene(Bodies bodies = Bodies::StandIn) : AppScene(optionsFor(bodies))
     {
-        bodyCalls().clear();
-        SoundManager::reset();
-        kb::KeyValueStore::setDirectory(m_storeFolder.path());
-        kb::registerAppClasses(runtime.registry);
-        for (const WeaponTable& table : weaponTables()) {
-            if (bodies == Bodies::StandIn)
-                runtime.registry.registerClass<StandInBody>(std::string(table.bodyClass));
-            else if (bodies == Bodies::ArtOnly)
-                runtime.registry.registerClass<kb::Clip>(std::string(table.bodyClass));
-        }
-        m_library = shelltest::loadAppLibrary(runtime.registry);
-        if (!m_library)
-            m_library = std::make_unique<kb::AssetLibrary>();
-        runtime.registry.setLibrary(m_library.get());
-        m_device = kb::openOfflineAudioDevice(m_mixer);
-        m_mixer.setDevice(m_device.get());
-        m_embedded.loadFolder(std::string(KELVITBELT_SOURCE_DIR) + "/assets/sound/embedded");
-
-        runtime.captureTrace();
-        app = std::static_pointer_cast<AppRoot>(runtime.registry.create(AppRoot::CLASS_NAME));
-        runtime.stage.setRoot(app);
-        runtime.runFrames(1); // The start-up: the sound library, the options, the catalogue.
-        app->gotoAndStop(2);  // The main screen, as the play button would show it.
         runtime.runFrames(2 * FRAMES_PER_SECOND); // The belt's start-up and its start sound.
         mark();
     }
 
-    ~WeaponScene()
-    {
-        SoundManager::reset();
-        m_mixer.stopAll();
-        runtime.stage.setRoot(runtime.root);
-        app.reset();
-        m_mixer.setDevice(nullptr);
-        m_device.reset();
-        kb::KeyValueStore::setDirectory("");
-    }
-
     // --- The parts -----------------------------------------------------------------------------------------
     kb::Clip::Ptr hostClip() const { return app->child("areaWeapon"); }
+    /// The weapon host (the belt's host stays reachable as AppScene::host()).
     WeaponHostOperations& host() const { return kb::operationsOf<WeaponHostOperations>(*hostClip(), "host"); }
     /// The weapon shown: child 0 of the host's `lumbret`.
     kb::Clip::Ptr wrapper() const { return hostClip()->child("lumbret")->childAt(0); }
@@ -196,45 +153,17 @@ public:
         tap(*list->child(button));
         runtime.runFrames(1);
     }
-    /// A tap at the centre of `clip` on the stage, through hit testing.
-    void tap(const kb::Clip& clip)
-    {
-        auto bounds = clip.boundsOnStage();
-        ASSERT_TRUE(bounds.has_value()) << clip.path() << " has nothing to touch";
-        double x = bounds->x + bounds->width / 2;
-        double y = bounds->y + bounds->height / 2;
-        runtime.stage.pressAt(x, y);
-        runtime.stage.releaseAt(x, y);
-    }
 
     // --- The story -----------------------------------------------------------------------------------------
-    /// Forgets the story so far.
-    void mark() { m_from = runtime.traceEvents().size(); }
     /// What happened since the last mark, from the trace: "stopall", "play <id>" (a file sound), "loop <id>"
-    /// (an embedded sound), either with " (no channel)" when none came back, "tap <path>", "swap <container> <class>", "goto <path> <label or frame>".
-    std::vector<std::string> story() const
+    /// (an embedded sound), either with " (no channel)" when none came back, "tap <path>", "swap <container>
+    /// <class>", "goto <path> <label or frame>".
+    std::vector<std::string> story() override
     {
-        std::vector<std::string> events = runtime.traceEvents();
-        std::vector<std::string> lines;
-        for (std::size_t index = m_from; index < events.size(); ++index) {
-            std::string line = describe(events[index]);
-            if (!line.empty())
-                lines.push_back(line);
-        }
-        return lines;
-    }
-    /// The story's lines that begin with `prefix`.
-    std::vector<std::string> storyOf(const std::string& prefix) const
-    {
-        std::vector<std::string> picked;
-        for (const std::string& line : story()) {
-            if (line.rfind(prefix, 0) == 0)
-                picked.push_back(line);
-        }
-        return picked;
+        return storyBy([this](const std::string&, const Words& words) { return describe(words); });
     }
     /// The story's sound lines: "stopall" and "play <id>" for each play that got a channel.
-    std::vector<std::string> sounds() const
+    std::vector<std::string> sounds()
     {
         std::vector<std::string> picked;
         for (const std::string& line : story()) {
@@ -244,45 +173,32 @@ public:
         return picked;
     }
 
-    kb::test::RuntimeFixture runtime;
-    std::shared_ptr<AppRoot> app;
-
 private:
-    static std::vector<std::string> wordsOf(const std::string& event)
+    /// The app's classes with the bodies `bodies` in place of the app's own ones (none for Bodies::App).
+    static kb::test::AppSceneOptions optionsFor(Bodies bodies)
     {
-        std::vector<std::string> words;
-        std::size_t start = 0;
-        while (start <= event.size()) {
-            std::size_t space = event.find(' ', start);
-            if (space == std::string::npos)
-                space = event.size();
-            words.push_back(event.substr(start, space - start));
-            start = space + 1;
-        }
-        return words;
+        kb::test::AppSceneOptions options;
+        options.withClasses([bodies](kb::ClassRegistry& registry) {
+            bodyCalls().clear();
+            for (const WeaponTable& table : weaponTables()) {
+                if (bodies == Bodies::StandIn)
+                    registry.registerClass<StandInBody>(std::string(table.bodyClass));
+                else if (bodies == Bodies::ArtOnly)
+                    registry.registerClass<kb::Clip>(std::string(table.bodyClass));
+            }
+        });
+        return options;
     }
 
-    static std::string describe(const std::string& event)
+    /// The story line of one event, "" for one the weapon story leaves out (the ends and stops of sounds
+    /// among them). A sound still loading gives no channel at once; its deferred play follows with one.
+    std::string describe(const Words& words)
     {
-        std::vector<std::string> words = wordsOf(event);
         const std::string& kind = words[0];
-        if (kind == "stopall")
-            return "stopall";
-        if (kind == "play" && words.size() >= 2) {
-            const std::string filePrefix = "assets/sound/";
-            const std::string& source = words[1];
-            std::string line;
-            if (source.rfind(filePrefix, 0) == 0)
-                line = "play " + source.substr(filePrefix.size(), source.size() - filePrefix.size() - 4);
-            else if (source.ends_with("Class"))
-                line = "loop " + source.substr(0, source.size() - 5);
-            else
-                return "";
-            // A sound still loading gives no channel at once; its deferred play follows with one.
-            if (words.size() >= 4 && words[3] == "ch=none")
-                line += " (no channel)";
-            return line;
-        }
+        if (kind == "end" || kind == "stop")
+            return "";
+        if (std::optional<std::string> sound = describeSound(words))
+            return *sound;
         if (kind == "tap" && words.size() >= 2)
             return "tap " + words[1];
         if (kind == "swap" && words.size() >= 3)
@@ -291,16 +207,6 @@ private:
             return "goto " + words[1] + " " + (words[3] == "-" ? words[2] : words[3]);
         return "";
     }
-
-    kb::test::TemporaryDirectory m_storeFolder;
-    std::unique_ptr<kb::AssetLibrary> m_library;
-    kb::Mixer m_mixer;
-    std::unique_ptr<kb::AudioDevice> m_device;
-    kb::EmbeddedSounds m_embedded;
-    kb::Fetcher m_fetcher;
-    kb::Banner m_banner;
-    shelltest::FakeProbe m_probe;
-    std::size_t m_from = 0;
 };
 
 } // namespace weapontest
