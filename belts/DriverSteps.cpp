@@ -6,6 +6,7 @@
 #include "shell/AppRoot.h"
 
 #include "sound/PlayChannel.h"
+#include "sound/PlayWhenLoaded.h"
 #include "sound/PlayableSound.h"
 #include "sound/SoundManager.h"
 
@@ -15,20 +16,32 @@ void stopAllBeforeUserAction() {
     SoundManager::stopAll();
 }
 
+// `then` on the natural end of `channel`, while `owner` lives.
+static void continueAfter(const PlayChannelPtr& channel, std::weak_ptr<kb::Clip> owner, std::function<void()> then) {
+    if (!then)
+        return;
+    channel->onComplete = [owner = std::move(owner), then = std::move(then)] {
+        // A chain whose driver has gone with its belt ends with it.
+        if (owner.lock())
+            then();
+    };
+}
+
 bool playThen(kb::Clip& owner, const PlayableSoundPtr& sound, std::function<void()> then) {
     if (!sound)
         return false;
     PlayChannelPtr channel = sound->play();
     if (!channel)
         return false;
-    if (then) {
-        channel->onComplete = [owner = owner.weak_from_this(), then = std::move(then)] {
-            // A chain whose driver has gone with its belt ends with it.
-            if (owner.lock())
-                then();
-        };
-    }
+    continueAfter(channel, owner.weak_from_this(), std::move(then));
     return true;
+}
+
+bool playThenWhenLoaded(kb::Clip& owner, const PlayableSoundPtr& sound, std::function<void()> then) {
+    return playWhenLoaded(sound, 0,
+                          [owner = owner.weak_from_this(), then = std::move(then)](const PlayChannelPtr& channel) {
+                              continueAfter(channel, owner, then);
+                          });
 }
 
 void playBeltLoop(kb::Clip& caller, const PlayableSoundPtr& sound) {

@@ -24,6 +24,12 @@ void stopAllBeforeUserAction();
 /// ends here, while the caller's handler goes on. Returns whether a channel came back.
 bool playThen(kb::Clip& owner, const PlayableSoundPtr& sound, std::function<void()> then = {});
 
+/// As playThen, for a sound that the same handler has just asked for (a file sound may still be loading):
+/// when the play gives no channel because the sound is still loading, the play and `then` follow as soon as
+/// the load ends. A load that fails, or a stop of every sound before it ends, ends the chain there. Returns
+/// whether a channel came back at once.
+bool playThenWhenLoaded(kb::Clip& owner, const PlayableSoundPtr& sound, std::function<void()> then = {});
+
 /// `playLoopHenshinBelt` of the caller's AppRoot: the one belt loop, 9999 repeats; none only stops the old
 /// one. Throws kb::ClipError (NoSuchOperation) when the caller's root is no AppRoot.
 void playBeltLoop(kb::Clip& caller, const PlayableSoundPtr& sound);

@@ -52,8 +52,9 @@ void tarkodriver_base_640::playInsertKelvit() {
     member.itemSelect.indriver = true;
     member.isHenshin = true;
     showHenshinForm(*this, member.itemSelect.name.value_or(""));
-    playThen(*this, member.itemSelect.henshinSound,
-             [this] { playThen(*this, choose(tarkoInsertClose())); });
+    // The pick has just asked for the item's sounds: on a first pick the call may still be loading.
+    playThenWhenLoaded(*this, member.itemSelect.henshinSound,
+                       [this] { playThen(*this, choose(tarkoInsertClose())); });
 }
 
 void tarkodriver_base_640::clearBeltData() {

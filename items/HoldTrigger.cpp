@@ -26,12 +26,10 @@ void HoldTrigger::onReleaseEvent(const kb::TouchEvent&) { release(); }
 
 void HoldTrigger::press()
 {
-    if (m_counting && m_options.ignorePressWhileCounting)
-        return;
-    if (onPress)
-        onPress();
     if (m_counting)
         return; // The count goes on from where it is.
+    if (onPress)
+        onPress();
     m_counting = true;
     kb::Stage::current().addFrameCallback(m_owner, frameKey(), [this] { holdStep(); });
 }
@@ -53,11 +51,25 @@ void HoldTrigger::end()
         kb::Stage::current().removeFrameCallback(frameKey());
 }
 
+// The clip and every ancestor up to its root are visible.
+static bool isShown(const kb::Clip& clip)
+{
+    for (const kb::Clip* at = &clip; at; at = at->parent()) {
+        if (!at->isVisible())
+            return false;
+    }
+    return true;
+}
+
 void HoldTrigger::holdStep()
 {
     // A removal asked for during this pass of the callbacks takes effect after it.
     if (!m_counting)
         return;
+    if (!isShown(m_owner)) {
+        end(); // Nothing to hold any more: no release action, no test of the count.
+        return;
+    }
     ++m_frameCounter;
     if (onHoldFrame)
         onHoldFrame(m_frameCounter);

@@ -7,24 +7,25 @@
 #include <functional>
 
 /// Counts display frames while a press on a hit area is held. A press starts counting (`frameCounter` goes
-/// up by one at each display frame, in the stage's per-frame callbacks) and a press while counting never
-/// resets the count. A release on the hit area, also one whose press began elsewhere or was never counted,
-/// runs the end step (count back to 0, counting stopped) and then the owner's release action. A finger lifted
-/// elsewhere is not seen: counting goes on until the next release on the hit area.
+/// up by one at each display frame, in the stage's per-frame callbacks); a press while counting changes
+/// nothing (no press action, the count goes on). A release on the hit area, also one whose press began
+/// elsewhere or was never counted, runs the end step (count back to 0, counting stopped) and then the owner's
+/// release action. A finger lifted elsewhere is not seen: counting goes on until the next release on the hit
+/// area.
 ///
 /// Owners differ only by data (Options): a cap ends the count as a release would, once the count reaches it
-/// (the later real release then runs the end step and the release action a second time); some owners ignore
-/// a press while one is being counted (their press action does not run). The owner tests the count against
-/// its own thresholds in `onHoldFrame`.
+/// (the later real release then runs the end step and the release action a second time). The owner tests the
+/// count against its own thresholds in `onHoldFrame`.
 ///
-/// The counting runs only while the owner clip is on the display list; the trigger lives inside its owner.
+/// The counting runs only while the owner clip is on the display list. An owner that is no longer shown (it
+/// or an ancestor hidden, as an over-belt holder hides the item it has handed over to the driver) stops
+/// counting at the next display frame: the end step runs, without the release action, and the owner's test
+/// does not run. The trigger lives inside its owner.
 class HoldTrigger {
   public:
     struct Options {
         /// Frames after which the count ends by itself as a release would; 0 for no cap.
         int cap = 0;
-        /// A press while one is being counted is ignored (no press action).
-        bool ignorePressWhileCounting = false;
     };
 
     /// `owner` is the clip the trigger belongs to (it must be shared-owned by the time of the first press).
@@ -33,7 +34,7 @@ class HoldTrigger {
     HoldTrigger(const HoldTrigger&) = delete;
     HoldTrigger& operator=(const HoldTrigger&) = delete;
 
-    /// The owner's press action: runs on each press that is not ignored, before counting starts.
+    /// The owner's press action: runs on a press while not counting, before counting starts.
     std::function<void()> onPress;
     /// The owner's test, each counted display frame, after the count went up; it gets the new count.
     std::function<void(int frameCounter)> onHoldFrame;
@@ -43,7 +44,7 @@ class HoldTrigger {
     /// Arms the press and release handlers on `hitArea` (arming twice keeps one registration).
     void arm(kb::Clip& hitArea);
 
-    /// What a press on the hit area does.
+    /// What a press on the hit area does: nothing while counting.
     void press();
     /// What a release on the hit area does: the end step, then the release action.
     void release();

@@ -14,7 +14,7 @@
 
 #include <vector>
 
-fiorio::fiorio() : m_hold(*this, HoldTrigger::Options{0, false})
+fiorio::fiorio() : m_hold(*this, HoldTrigger::Options{0})
 {
     m_hold.onPress = [this] { onHoldPress(); };
     m_hold.onHoldFrame = [this](int frameCounter) { onHoldFrame(frameCounter); };

@@ -169,8 +169,12 @@ void ManagedSound::settleLoaded(kb::PlatformSoundPtr sound)
     auto pending = std::move(m_pendingPlay);
     m_pendingPlay.reset();
     leaveRegistry(this);
-    if (pending && nowMs() - pending->requestedAt <= replayWindowMs)
-        playVoice(pending->startTime, pending->loops, pending->transform); // Its channel goes to nobody.
+    if (pending && nowMs() - pending->requestedAt <= replayWindowMs) {
+        // Its channel goes to nobody, unless the caller asked for it.
+        PlayChannelPtr channel = playVoice(pending->startTime, pending->loops, pending->transform);
+        if (channel && pending->onStarted)
+            pending->onStarted(channel);
+    }
     callSettleHandler();
 }
 
@@ -209,9 +213,15 @@ PlayChannelPtr ManagedSound::play(double startTime, int loops, std::optional<kb:
     return nullptr;
 }
 
+void ManagedSound::onDeferredPlayStarted(std::function<void(const PlayChannelPtr&)> started)
+{
+    if (m_pendingPlay)
+        m_pendingPlay->onStarted = std::move(started);
+}
+
 void ManagedSound::deferPlay(double startTime, int loops, const std::optional<kb::SoundTransform>& transform)
 {
-    m_pendingPlay = PendingPlay{startTime, loops, transform, nowMs()};
+    m_pendingPlay = PendingPlay{startTime, loops, transform, nowMs(), {}};
     joinRegistry(shared_from_this());
 }
 

@@ -23,6 +23,8 @@ struct PendingPlay {
     int loops = 0;
     std::optional<kb::SoundTransform> transform;
     std::int64_t requestedAt = 0; ///< The platform's millisecond clock at the request.
+    /// Gets the channel of the deferred play when it starts (see ManagedSound::onDeferredPlayStarted).
+    std::function<void(const PlayChannelPtr&)> onStarted;
 };
 
 /// The PlayableSound of file mode. States: made (no path) -> prepared (`prepare`) -> loading (`beginLoad`:
@@ -67,6 +69,11 @@ public:
     bool isLoading() const { return m_loading; }
 
     PlayChannelPtr play(double startTime = 0, int loops = 0, std::optional<kb::SoundTransform> transform = std::nullopt) override;
+    /// Hands the channel of the deferred play held now to `started` when that play starts at the end of the
+    /// load, so that a caller can chain on a play that gave none. Nothing when no deferred play is held;
+    /// `started` never runs when the deferred play is dropped (replaced, too late, failed, global stop) or
+    /// when it gets no channel.
+    void onDeferredPlayStarted(std::function<void(const PlayChannelPtr&)> started);
 
     /// Drops the deferred play of every sound (the global stop calls it before it stops every channel).
     static void cancelAllPendingReplays();

@@ -7,10 +7,10 @@
 
 using namespace ModeWeaponParts;
 
-// The cap and the press gate are the body's own: the count it tests is its own `frameCounter`, which the
-// emptying resets while a hold goes on.
+// The cap is the body's own: the count it tests is its own `frameCounter`, which the emptying resets while a
+// hold goes on.
 ModeWeaponBuster::ModeWeaponBuster(const ModeWeaponTable& table)
-    : ModeWeaponBody(table), m_trigger(*this, HoldTrigger::Options{.cap = 0, .ignorePressWhileCounting = false})
+    : ModeWeaponBody(table), m_trigger(*this, HoldTrigger::Options{.cap = 0})
 {
 }
 
@@ -35,9 +35,7 @@ void ModeWeaponBuster::armTrigger()
 
 void ModeWeaponBuster::onPress()
 {
-    // While a press is counted the trigger's count goes on untouched.
-    if (m_isRotatingLever)
-        return;
+    // The trigger ignores a press while one is being counted, so this runs only for a counted press.
     m_isRotatingLever = true;
     part(TRIGGER)->gotoAndStop(TRIGGER_ACTIVE);
 }

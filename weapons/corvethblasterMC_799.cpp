@@ -31,7 +31,7 @@ constexpr const char* LABEL_NONE = "none";
 corvethblasterMC_799::corvethblasterMC_799()
     : m_table(corvethBlasterTable()),
       // No cap in the trigger: the blaster tests its cap itself, only on a frame where the keep loop did not start.
-      m_trigger(*this, HoldTrigger::Options{.cap = 0, .ignorePressWhileCounting = true})
+      m_trigger(*this, HoldTrigger::Options{.cap = 0})
 {
     addFrameScript(1, [this] { setUp(); });
     m_trigger.onPress = [this] { onTriggerPress(); };

@@ -35,7 +35,7 @@ std::string slotName(std::size_t slot) { return "slot" + std::to_string(slot + 1
 
 } // namespace
 
-triplevortanerMC_816::triplevortanerMC_816() : m_hold(*this, HoldTrigger::Options{0, false})
+triplevortanerMC_816::triplevortanerMC_816() : m_hold(*this, HoldTrigger::Options{0})
 {
     m_hold.onPress = [this] { onTriggerPress(); };
     m_hold.onHoldFrame = [this](int frameCounter) { onTriggerFrame(frameCounter); };

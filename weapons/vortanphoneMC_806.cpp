@@ -77,5 +77,6 @@ void vortanphoneMC_806::playSummonKelvit(const std::string& key)
 void vortanphoneMC_806::showInfoAndCallName(const std::string& key)
 {
     kb::operationsOf<Symbol52_813>(*child(MESSAGE_AREA), "messageReload").messageReload(key);
-    playThen(*this, m_kelvitNameSound, [this] { playThen(*this, m_kelvitNameEndSound); });
+    // The summon asked for both calls: on a first summon they may still be loading.
+    playThenWhenLoaded(*this, m_kelvitNameSound, [this] { playThenWhenLoaded(*this, m_kelvitNameEndSound); });
 }

@@ -131,14 +131,38 @@ TEST(TarkoDriverPick, GoesStraightIntoTheDriverAndTransformsAtOnce) {
     }
 }
 
-TEST(TarkoDriverPick, ACallStillLoadingPlaysLateWithoutItsClosing) {
-    // The first pick of an item finds its calls still loading: the transformation call plays late and the
-    // chain ends there; the driver is transformed all the same.
+TEST(TarkoDriverPick, AFirstPickPlaysTheCallStillLoadingAsSoonAsItLoadsThenItsClosing) {
+    // The first pick of an item finds its calls still loading: the transformation call starts the moment its
+    // load ends, and the closing sound follows it.
     TarkoDriverScene scene;
     scene.pick("diobu");
     scene.settle();
-    EXPECT_EQ(scene.storyOf("play "), (Story{"play diobuHenshinSound (no channel)", "play diobuHenshinSound"}));
+    EXPECT_EQ(scene.storyOf({"stopall", "play ", "end "}),
+              (Story{"stopall", "play diobuHenshinSound (no channel)", "play diobuHenshinSound", "end diobuHenshinSound",
+                     "play tarkobeltEmulatorDestroySound", "end tarkobeltEmulatorDestroySound"}));
     EXPECT_TRUE(scene.member().isHenshin);
+}
+
+TEST(TarkoDriverPick, ACallThatFailsToLoadOrIsStoppedWhileLoadingEndsTheChain) {
+    struct Case {
+        const char* name;
+        std::set<std::string> missing;
+        bool stopWhileLoading;
+    };
+    const Case cases[] = {
+        {"the load fails", {"diobuHenshinSound"}, false},
+        {"every sound stopped before the load ends", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TarkoDriverScene scene(c.missing);
+        scene.pick("diobu");
+        if (c.stopWhileLoading)
+            SoundManager::stopAll();
+        scene.settle();
+        EXPECT_EQ(scene.storyOf("play "), (Story{"play diobuHenshinSound (no channel)"}));
+        EXPECT_TRUE(scene.member().isHenshin) << "the driver is transformed all the same";
+    }
 }
 
 TEST(TarkoDriverPick, ShowsTheFormOnlyWithFormPicturesOnBeforeTheCall) {

@@ -136,6 +136,19 @@ TEST(FiorioHold, TenDisplayFramesFireTheAbilityWhileTransformedNineDoNot) {
     }
 }
 
+TEST(FiorioHold, APressWhileCountingChangesNothing) {
+    FiorioInDriver fixture;
+    fixture.transform();
+    fixture.scene.press(*fixture.holdArea());
+    fixture.scene.runtime.runFrames(5);
+    fixture.scene.mark();
+    fixture.scene.press(*fixture.holdArea());
+    EXPECT_EQ(fixture.scene.eventsSinceMark(), Story{}) << "the button and the rotor are left as they are";
+    fixture.scene.runtime.runFrames(5);
+    EXPECT_EQ(fixture.item().frameCounter(), 10);
+    EXPECT_TRUE(fixture.item().isAbility()) << "the count went on to the threshold";
+}
+
 TEST(FiorioHold, ALongHoldBeforeTheTransformationFiresNothingAndTheReleaseRunsItsStep) {
     {
         SCOPED_TRACE("over the belt");

@@ -1,5 +1,5 @@
-// The press-and-hold count: display frames from a press, the end step at a release on the hit area, the cap
-// and the owners that ignore a press while counting.
+// The press-and-hold count: display frames from a press, the end step at a release on the hit area, the cap,
+// a press while counting and an owner that is no longer shown.
 #include "items/HoldTrigger.h"
 
 #include "tests/support/RuntimeFixture.h"
@@ -80,26 +80,17 @@ TEST_F(HoldTriggerTest, CountsOneDisplayFramePerFrameFromThePressAndAReleaseEnds
     EXPECT_EQ(runtime.droppedErrors, 0);
 }
 
-TEST_F(HoldTriggerTest, APressWhileCountingRunsItsActionButNeverResetsTheCount)
+TEST_F(HoldTriggerTest, APressWhileCountingChangesNothing)
 {
-    struct Case {
-        const char* name;
-        bool ignorePressWhileCounting;
-        std::vector<std::string> events;
-    };
-    const Case cases[] = {
-        {"press action again", false, {"press", "press"}},
-        {"press ignored", true, {"press"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto owner = makeOwner({0, c.ignorePressWhileCounting});
+    for (int cap : {0, 20}) {
+        SCOPED_TRACE(cap == 0 ? "no cap" : "a cap");
+        auto owner = makeOwner({cap});
         pressPad();
         runtime.runFrames(5);
         pressPad();
         runtime.runFrames(1);
-        EXPECT_EQ(owner->events, c.events);
-        EXPECT_EQ(owner->trigger.frameCounter(), 6);
+        EXPECT_EQ(owner->events, (std::vector<std::string>{"press"})) << "no second press action";
+        EXPECT_EQ(owner->trigger.frameCounter(), 6) << "the count goes on";
         releasePad();
         runtime.stage.root()->removeChild(owner);
     }
@@ -136,7 +127,7 @@ TEST_F(HoldTriggerTest, AFingerLiftedElsewhereIsNotSeenAndCountingGoesOn)
 
 TEST_F(HoldTriggerTest, ACapEndsTheCountAsAReleaseAndTheRealReleaseRunsAgain)
 {
-    auto owner = makeOwner({5, true});
+    auto owner = makeOwner({5});
     pressPad();
     runtime.runFrames(4);
     EXPECT_EQ(owner->events, (std::vector<std::string>{"press"}));
@@ -168,5 +159,41 @@ TEST_F(HoldTriggerTest, CountsOnlyWhileItsOwnerIsOnTheDisplayList)
     runtime.stage.root()->removeChild(owner);
     owner.reset();
     runtime.runFrames(3);
+    EXPECT_EQ(runtime.droppedErrors, 0);
+}
+
+TEST_F(HoldTriggerTest, AnOwnerNoLongerShownStopsCountingAndFiresNothing)
+{
+    struct Case {
+        const char* name;
+        bool hideParent;
+    };
+    const Case cases[] = {{"the owner hidden", false}, {"an ancestor hidden", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto holder = std::make_shared<Clip>();
+        runtime.stage.root()->addChild(holder);
+        auto owner = makeOwner({5});
+        holder->addChild(owner);
+        pressPad();
+        runtime.runFrames(2);
+        (c.hideParent ? *holder : static_cast<Clip&>(*owner)).setVisible(false);
+        runtime.runFrames(10);
+        EXPECT_FALSE(owner->trigger.isCounting());
+        EXPECT_EQ(owner->trigger.frameCounter(), 0);
+        EXPECT_EQ(owner->counts, (std::vector<int>{1, 2})) << "no test of the count once hidden";
+        EXPECT_EQ(owner->events, (std::vector<std::string>{"press"})) << "not even the cap's release action";
+
+        // Shown again, it counts only from a new press.
+        holder->setVisible(true);
+        owner->setVisible(true);
+        runtime.runFrames(2);
+        EXPECT_EQ(owner->counts.size(), 2u);
+        pressPad();
+        runtime.runFrames(1);
+        EXPECT_EQ(owner->counts.back(), 1);
+        releasePad();
+        runtime.stage.root()->removeChild(holder);
+    }
     EXPECT_EQ(runtime.droppedErrors, 0);
 }

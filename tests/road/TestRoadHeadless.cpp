@@ -598,3 +598,34 @@ TEST_F(RoadHeadlessTest, TheScreenshotsOfTheRoadCanBeRetaken) {
         EXPECT_TRUE(std::filesystem::exists(SOURCE + "/" + picture)) << "committed beside docs/road.md";
     }
 }
+
+TEST_F(RoadHeadlessTest, AHoldOverTheBeltEndsWithTheHandOverSoTheTransformationCallsOnce) {
+    // The two-mode item held over the belt with the finger lifted elsewhere, then inserted through its side
+    // button: the clip left behind over the belt must not fire the ability once the driver's clip transforms.
+    ASSERT_NO_FATAL_FAILURE(run(SCRIPTS + "road_fiorio.script"));
+    RoadTrace trace(m_trace);
+    const std::string overBelt = BELT + "/kelvitItem/lumbret/tamblet";
+    const std::string inDriver = DRIVER + "/kelvitItem/lumbret/tamblet";
+    std::vector<RoadStep> road = {
+        {"the pick",
+         LIST + "/tamblet/menuItemFiorio",
+         {sound("fiorioStartSound"), "swap " + BELT + "/kelvitItem/lumbret fiorio", "goto " + BELT + "/kelvitItem * ready"},
+         std::vector<std::string>{sound("fiorioStartSound")}},
+        {"the side button inserts it",
+         overBelt + "/buttonLeft",
+         {"goto " + BELT + "/kelvitItem * active", "swap " + DRIVER + "/kelvitItem/lumbret fiorio",
+          "stopall", sound("fiorioInsertSound"), "goto " + BELT + "/kelvitItem * none", "end",
+          "+0 " + loop("fiorioMervintaLoopSound")},
+         std::nullopt},
+        {"the transformation", inDriver + "/activebuttonOver", {sound("fiorioMervintaHenshinSound"), "end"},
+         std::vector<std::string>{sound("fiorioMervintaHenshinSound")}},
+    };
+    std::size_t transformation = expectSteps(trace, road);
+    ASSERT_NE(transformation, RoadTrace::NONE);
+    // The release's own steps come before its tap in the trace.
+    std::size_t insert = trace.find("tap " + overBelt + "/buttonLeft");
+    EXPECT_EQ(trace.playsIn(insert),
+              (std::vector<std::string>{sound("fiorioInsertSound"), loop("fiorioMervintaLoopSound"),
+                                        sound("fiorioActiveSound"), sound("fiorioMervintaHenshinSound")}))
+        << trace.textOf(insert);
+}

@@ -309,7 +309,9 @@ TEST(CorvethBlaster, APressWhileCountingIsIgnoredAndDoesNotResetTheCount)
     CorvethScene blaster;
     blaster.press();
     blaster.frames(10);
+    blaster.mark();
     blaster.press();
+    EXPECT_EQ(blaster.scene.eventsSinceMark(), std::vector<std::string>{}) << "the second press changes nothing";
     blaster.frames(5);
     EXPECT_EQ(blaster.blaster()->frameCounter(), 15);
 }

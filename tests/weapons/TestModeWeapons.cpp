@@ -377,7 +377,9 @@ TEST(ModeWeapons, BusterASecondPressWhileCountedNeitherResetsNorRestartsTheCount
     BladeScene scene(BUSTER);
     scene.press();
     scene.runtime.runFrames(20);
+    scene.mark();
     scene.press();
+    EXPECT_EQ(scene.eventsSinceMark(), Lines{}) << "the second press changes nothing";
     EXPECT_EQ(scene.buster().frameCounter(), 20);
     scene.runtime.runFrames(ModeWeaponBuster::KEEP_ATTACK_FRAMES - 21);
     EXPECT_EQ(scene.chain(), Lines{});

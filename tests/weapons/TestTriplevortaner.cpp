@@ -398,11 +398,13 @@ TEST_F(Triplevortaner, TheKeepStartLoopBeginsOnTheThirtiethDisplayFrame)
     EXPECT_FALSE(holds(soundLines(), KEEP_START));
     scene.runtime.runFrames(1);
     EXPECT_EQ(soundLines(), Lines{KEEP_START});
-    // A second press while counting resets nothing and starts no second loop.
+    // A second press while counting changes nothing: no move of the trigger, no reset, no second loop.
+    scene.mark();
     scene.runtime.stage.pressAt(x, y);
+    EXPECT_EQ(scene.eventsSinceMark(), Lines{});
     scene.runtime.runFrames(30);
     EXPECT_EQ(body().frameCounter(), 60);
-    EXPECT_EQ(soundLines(), Lines{KEEP_START});
+    EXPECT_EQ(soundLines(), Lines{}) << "the keep-start loop plays on, not again";
     scene.mark();
     scene.runtime.stage.releaseAt(x, y);
     scene.runtime.runFrames(SOUND_FRAMES);

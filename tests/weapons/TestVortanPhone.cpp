@@ -9,6 +9,7 @@
 #include "weapons/vortanphoneMC_806.h"
 
 #include "runtime/ClassRegistry.h"
+#include "runtime/Fetcher.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,21 @@ TEST(VortanPhone, ALoadPlaysTheInsertSoundThenShowsTheCardWithTheNameCallAndItsC
     EXPECT_EQ(scene.message()->className(), "kelvitinfo_diobu");
     EXPECT_FALSE(scene.phone().child("kelvitItem")->isTouchEnabled());
     EXPECT_EQ(scene.runtime.droppedErrors, 0);
+}
+
+TEST(VortanPhone, OnAFirstLoadTheNameCallsStillLoadingPlayAsSoonAsTheyLoadAndInTurn)
+{
+    // The summon asks for the item's two calls; here they arrive only after the insert sound has ended.
+    PhoneScene scene;
+    scene.runtime.runFrames(FRAMES_PER_SECOND); // The phone's own sounds load.
+    kb::Fetcher::current().setLatencyMs(1000);
+    scene.load("menuItemDiobu");
+    EXPECT_EQ(scene.storyOf("play vortanphoneNameDiobu"),
+              (Lines{"play vortanphoneNameDiobuSound (no channel)", "play vortanphoneNameDiobuSound",
+                     "play vortanphoneNameDiobuEndSound"}));
+    EXPECT_EQ(scene.loadStory(), (Lines{"stopall", holderSwap("diobu"), "play vortanphoneInsertKelvitSound",
+                                        messageSwap("diobu"), "play vortanphoneNameDiobuSound",
+                                        "play vortanphoneNameDiobuEndSound"}));
 }
 
 TEST(VortanPhone, AKeyWithoutACardKeepsTheCardShownWhileItsOwnNameIsCalled)
