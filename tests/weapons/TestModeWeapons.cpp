@@ -59,14 +59,15 @@ public:
     ModeWeaponBuster& buster() const { return dynamic_cast<ModeWeaponBuster&>(*body()); }
     kb::Clip::Ptr part(const std::string& name) const { return body()->child(name); }
 
-    /// The body's summon button, then the entry `button` of the menu it opened; the chain played out.
-    void load(const std::string& button = "menuItemDiobu")
+    /// The body's summon button, then the entry `button` of the menu it opened (on the list of `group`); the
+    /// chain played out.
+    void load(const std::string& button = "menuItemDiobu", const std::string& group = "main")
     {
         tap(*part("summonButton"));
         auto& panel = kb::operationsOf<Symbol16_3>(*app->child("areaMenuList"), "panel");
         ASSERT_EQ(panel.isOtherMenu(), m_blade.token) << "the summon writes the body's token";
         ASSERT_EQ(panel.currentLabel(), Symbol16_3::LABEL_OPEN);
-        pickItemWith(m_blade.token, button);
+        pickItemWith(m_blade.token, button, group);
         runtime.runFrames(::CHAIN_FRAMES);
     }
     void arm()
@@ -176,6 +177,25 @@ TEST(ModeWeapons, TheTwoModeItemCannotBeTouchedInItsHolderAndArmingTurnsItsRotor
         const std::string rotor = scene.itemIn("kelvitItem")->childByPath(std::string(FIORIO_ROTATE_AREA_PART) + "/" + FIORIO_ROTOR_PART)->path();
         EXPECT_EQ(scene.storyOf("goto " + rotor + " ").size(), 1u) << "its rotateKelvit turned it";
         EXPECT_TRUE(scene.blade().isFinish());
+        EXPECT_EQ(scene.runtime.droppedErrors, 0);
+    }
+}
+
+TEST(ModeWeapons, ArmingPlaysTheWindUpItemsButtonThenTurnsItsRotorForTheMissingAnimation)
+{
+    for (const Blade* blade : BLADES) {
+        SCOPED_TRACE(blade->pickerButton);
+        BladeScene scene(*blade);
+        scene.load("menuItemGoben", "special");
+        kb::Clip::Ptr item = scene.itemIn("kelvitItem");
+        ASSERT_EQ(item->className(), "goben");
+
+        scene.mark();
+        scene.tap(*scene.part("activeKelvitButton"));
+        const std::string button = item->child("activeButton")->path();
+        Lines moves = scene.storyOf("goto " + button);
+        EXPECT_EQ(moves, (Lines{"goto " + button + " active", "goto " + button + "/rotateButton active"}))
+            << "the button's own step, then the rotor in place of the animation";
         EXPECT_EQ(scene.runtime.droppedErrors, 0);
     }
 }
