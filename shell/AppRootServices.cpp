@@ -47,6 +47,7 @@ bool AppRoot::findInArray(const std::string& key)
     item.originName = record->originName;
     item.ledbase = record->ledbase;
     item.kelvitType = record->kelvitType;
+    item.beltColor = record->beltColor;
 
     // NOTE: the order matters: each file sound queues its download as it is asked for, three at a time.
     item.abilitySound = commonSound(record->abilitySound);
@@ -55,6 +56,7 @@ bool AppRoot::findInArray(const std::string& key)
     item.nameSound = commonSound(record->nameSound);
     item.henshinQuessSound = soundOrNone(record->henshinQuessSound);
     item.nameQuessSound = commonSound(record->nameQuessSound);
+    item.finishSound = soundOrNone(record->finishSound);
     item.ulmarNameSound = soundOrNone(record->ulmarNameSound);
     item.ulmarFinishNameSound = soundOrNone(record->ulmarFinishNameSound);
     return true;

@@ -63,7 +63,7 @@ TEST_F(AppRootStateTest, FindInArraySelectsTheRecordOfTheKeyWithoutItsFirstMarke
         const char* why;
     };
     const Row rows[] = {
-        {"diobu", "diobu", "every sound given, no ledbase"},
+        {"diobu", "diobu", "every sound given, no ledbase, a belt colour"},
         {"stesend", "stesend", "borrows the LED clips of quefli"},
         {"fiorio", "fiorio", "a super item: a mode name, no ulmar sounds"},
         {"zedior", "zedior", "no transformation call on the quessbrantel belt"},
@@ -99,6 +99,7 @@ TEST_F(AppRootStateTest, FindInArraySelectsTheRecordOfTheKeyWithoutItsFirstMarke
         EXPECT_EQ(item.originName, expected.originName);
         EXPECT_EQ(item.ledbase, expected.ledbase);
         EXPECT_EQ(item.kelvitType, expected.kelvitType);
+        EXPECT_EQ(item.beltColor, expected.beltColor) << "the empty colour too";
         EXPECT_FALSE(app->pilgoMember.isHenshin);
 
         // Each file sound is the cached one of its id; each optional one missing from the record is none.
@@ -109,6 +110,7 @@ TEST_F(AppRootStateTest, FindInArraySelectsTheRecordOfTheKeyWithoutItsFirstMarke
         EXPECT_EQ(item.nameQuessSound, commonSound(expected.nameQuessSound));
         EXPECT_EQ(item.ulmarNameSound, expectedFileSound(expected.ulmarNameSound));
         EXPECT_EQ(item.ulmarFinishNameSound, expectedFileSound(expected.ulmarFinishNameSound));
+        EXPECT_EQ(item.finishSound, expectedFileSound(expected.finishSound));
         if (expected.loopSound == "diobuLoopSound")
             EXPECT_EQ(embeddedSoundOf(item.loopSound), diobuLoop);
         else
