@@ -4,6 +4,8 @@
 #include "belts/DriverTable.h"
 #include "belts/SlotOperations.h"
 
+#include "items/KelvitAnimation.h"
+
 #include "shell/AppRoot.h"
 
 #include "runtime/HandlerGuard.h"
@@ -29,6 +31,12 @@ kb::Clip::Ptr moveKelvitAnimation(kb::Clip& driver, KelvitAnimationMove move, co
             clip->gotoAndPlay(std::string(labels.clipInDriver));
             break;
         }
+        markAnimationFromBelt(*clip);
     });
     return moved ? clip : nullptr;
+}
+
+void markAnimationFromBelt(kb::Clip& clip) {
+    if (auto* animation = dynamic_cast<KelvitAnimation*>(&clip))
+        animation->setAnimationFromBelt(true);
 }

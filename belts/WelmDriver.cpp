@@ -1,6 +1,7 @@
 // The welm drivers' set-up, insert, base button, transformation and finisher, item animation and eject clear.
 #include "belts/WelmDriver.h"
 
+#include "belts/DriverKelvitAnimation.h"
 #include "belts/DriverSteps.h"
 #include "belts/FormDisplayOperations.h"
 #include "belts/ItemHolderOperations.h"
@@ -124,10 +125,12 @@ void WelmDriver::playKelvitAnimation(const std::string& mode) {
         kb::Clip::Ptr slot = part(m_table.parts.animationSlot);
         kb::Clip::Ptr clip = kb::operationsOf<KelvitAnimationSlotOperations>(*slot, "getInformation").getInformation();
         slot->gotoAndStop(std::string(row->slotLabel));
-        if (row->clipMove == WelmClipMoveKind::StopAt)
+        if (row->clipMove == WelmClipMoveKind::StopAt) {
             clip->gotoAndStop(clipLabel);
-        else
+        } else {
             clip->gotoAndPlay(clipLabel);
+            markAnimationFromBelt(*clip);
+        }
     });
 }
 

@@ -6,6 +6,8 @@
 #include "belts/UnitClip.h"
 #include "belts/VortanDriverTable.h"
 
+#include "items/KelvitAnimation.h"
+
 #include "sound/PlayChannel.h"
 
 #include <gtest/gtest.h>
@@ -636,6 +638,23 @@ TEST(VortanDriverOptions, LedRequestsFollowTheirPanelsOptions) {
         scene.settle();
         EXPECT_EQ(scene.storyOf("led"), c.chargeLeds);
     }
+}
+
+TEST(VortanDriverItemAnimation, TheDriverMarksTheClipItPlaysAndOnlyThatOne) {
+    VortanDriverScene scene;
+    scene.insert("diobu");
+    scene.settle();
+    auto& played = dynamic_cast<KelvitAnimation&>(*scene.driver().childByPath("areaAnimation/kelvitAnimation")->childAt(0));
+    EXPECT_FALSE(played.isAnimationFromBelt()) << "shown at the insert, not yet played";
+    scene.pressActiveButton();
+    EXPECT_TRUE(played.isAnimationFromBelt()) << "played from \"indriver\" at the ready step";
+
+    // The item clip's own animation, played by its touch, is not the driver's.
+    scene.settle();
+    scene.tapItemInDriver();
+    scene.settle();
+    auto& own = dynamic_cast<KelvitAnimation&>(*scene.itemInDriver()->child("kelvitAnimation"));
+    EXPECT_FALSE(own.isAnimationFromBelt());
 }
 
 TEST(VortanDriverOptions, WithItemAnimationsOffTheSlotAndClipNeverMove) {

@@ -5,6 +5,8 @@
 #include "belts/Symbol66_634.h"
 #include "belts/WelmDriverTable.h"
 
+#include "items/KelvitAnimation.h"
+
 #include "sound/PlayChannel.h"
 
 #include <gtest/gtest.h>
@@ -353,6 +355,20 @@ TEST(WelmDriverRoad, TheDarkItemsIndriverStepMovesOnlyValidItems) {
 }
 
 // --- Edge cases ----------------------------------------------------------------------------------------------
+
+TEST(WelmDriverItemAnimation, TheDriverMarksTheClipItPlaysAtTheTransformation) {
+    WelmDriverScene scene;
+    scene.insert("kuzisk");
+    scene.settle();
+    auto& clip = dynamic_cast<KelvitAnimation&>(*scene.slot()->child("kelvitAnimation")->childAt(0));
+    scene.pressBase();
+    scene.settle();
+    EXPECT_FALSE(clip.isAnimationFromBelt()) << "not played before the transformation";
+    scene.pressBase();
+    scene.settle();
+    EXPECT_TRUE(holds(scene.storyOf("clip "), "clip active"));
+    EXPECT_TRUE(clip.isAnimationFromBelt());
+}
 
 TEST(WelmDriverEdge, WithLedsOffTheSlotKeepsItsClipAndOnlyTheClipsFramesMoveIt) {
     WelmDriverScene scene;
