@@ -120,8 +120,8 @@ TEST_F(BeltHeadlessTest, EveryBeltPlacesThePartsItsTableAndItsDriverNeed)
         if (*row.holderPath) {
             EXPECT_EQ(classAt(*driver, row.holderPath), "kelvit_71");
         }
-        EXPECT_EQ(classAt(*driver, "areaAnimation"),
-                  std::string(row.animationSlot) == "areaAnimation" ? "Symbol24_76" : "");
+        // Every driver but tarko's places an item animation area of its own; the welm drivers' goes unused.
+        EXPECT_EQ(classAt(*driver, "areaAnimation"), *row.animationSlot ? "Symbol24_76" : "");
         if (std::string(row.animationSlot).starts_with("areaWelmDriver")) {
             EXPECT_EQ(classAt(*driver, "areaWelmDriver"), "Symbol66_634");
             EXPECT_EQ(classAt(*driver, "areaWelmDriver/welmdriver"), "Symbol65_635");

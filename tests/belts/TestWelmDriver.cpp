@@ -2,6 +2,7 @@
 // the trace, with the placeholder sound pack on the offline mixer in virtual time.
 #include "tests/belts/WelmDriverScene.h"
 
+#include "belts/KelvitAnimationSlot.h"
 #include "belts/Symbol66_634.h"
 #include "belts/WelmDriverTable.h"
 
@@ -78,6 +79,26 @@ TEST(WelmDriverSetUp, TakesEverySoundOfItsTablesAndPlaysItsStartSound) {
 }
 
 // --- Insert --------------------------------------------------------------------------------------------------
+
+TEST(WelmDriverSetUp, EachDriverPlacesAnAnimationAreaOfItsOwnThatNothingMoves) {
+    for (const char* belt : BELTS) {
+        SCOPED_TRACE(belt);
+        WelmDriverScene scene(belt);
+        kb::Clip::Ptr own = scene.driver().findChild("areaAnimation");
+        ASSERT_NE(own, nullptr);
+        EXPECT_NE(dynamic_cast<KelvitAnimationSlot*>(own.get()), nullptr);
+        EXPECT_NE(own, scene.slot()) << "not the panel's slot";
+
+        scene.transform("kuzisk");
+        const std::string path = own->path();
+        for (const std::string& event : scene.eventsSinceMark()) {
+            EXPECT_EQ(event.find(" " + path + " "), std::string::npos) << event;
+            EXPECT_EQ(event.find(" " + path + "/"), std::string::npos) << event;
+        }
+        EXPECT_EQ(own->child("kelvitAnimation")->childAt(0)->className(), "kelvitani_none");
+        EXPECT_EQ(own->currentFrame(), 1);
+    }
+}
 
 TEST(WelmDriverInsert, PlaysTheItemsInsertSoundThenTheInsertLoop) {
     struct Case {
