@@ -17,7 +17,8 @@ void stopAllBeforeUserAction() {
 }
 
 // `then` on the natural end of `channel`, while `owner` lives.
-static void continueAfter(const PlayChannelPtr& channel, std::weak_ptr<kb::Clip> owner, std::function<void()> then) {
+static void continueAfter(const PlayChannelPtr& channel, std::weak_ptr<kb::Clip> owner,
+                          std::function<void()> then) {
     if (!then)
         return;
     channel->onComplete = [owner = std::move(owner), then = std::move(then)] {
@@ -38,10 +39,10 @@ bool playThen(kb::Clip& owner, const PlayableSoundPtr& sound, std::function<void
 }
 
 bool playThenWhenLoaded(kb::Clip& owner, const PlayableSoundPtr& sound, std::function<void()> then) {
-    return playWhenLoaded(sound, 0,
-                          [owner = owner.weak_from_this(), then = std::move(then)](const PlayChannelPtr& channel) {
-                              continueAfter(channel, owner, then);
-                          });
+    return playWhenLoaded(
+        sound, 0, [owner = owner.weak_from_this(), then = std::move(then)](const PlayChannelPtr& channel) {
+            continueAfter(channel, owner, then);
+        });
 }
 
 void playBeltLoop(kb::Clip& caller, const PlayableSoundPtr& sound) {

@@ -4,7 +4,8 @@
 #include "sound/ManagedSound.h"
 #include "sound/PlayChannel.h"
 
-bool playWhenLoaded(const PlayableSoundPtr& sound, int loops, std::function<void(const PlayChannelPtr&)> started)
+bool playWhenLoaded(const PlayableSoundPtr& sound, int loops,
+                    std::function<void(const PlayChannelPtr&)> started)
 {
     if (!sound)
         return false;

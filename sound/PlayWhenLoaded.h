@@ -10,4 +10,5 @@
 /// for a sound can start a chain on it. `started` never runs when no channel comes: no sound, a failed load,
 /// no free channel, or a deferred play that is dropped (a later play of the same sound, the global stop, a
 /// load that ends past the replay window). Returns whether a channel came back at once.
-bool playWhenLoaded(const PlayableSoundPtr& sound, int loops, std::function<void(const PlayChannelPtr&)> started);
+bool playWhenLoaded(const PlayableSoundPtr& sound, int loops,
+                    std::function<void(const PlayChannelPtr&)> started);

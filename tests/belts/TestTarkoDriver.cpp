@@ -138,8 +138,9 @@ TEST(TarkoDriverPick, AFirstPickPlaysTheCallStillLoadingAsSoonAsItLoadsThenItsCl
     scene.pick("diobu");
     scene.settle();
     EXPECT_EQ(scene.storyOf({"stopall", "play ", "end "}),
-              (Story{"stopall", "play diobuHenshinSound (no channel)", "play diobuHenshinSound", "end diobuHenshinSound",
-                     "play tarkobeltEmulatorDestroySound", "end tarkobeltEmulatorDestroySound"}));
+              (Story{"stopall", "play diobuHenshinSound (no channel)", "play diobuHenshinSound",
+                     "end diobuHenshinSound", "play tarkobeltEmulatorDestroySound",
+                     "end tarkobeltEmulatorDestroySound"}));
     EXPECT_TRUE(scene.member().isHenshin);
 }
 

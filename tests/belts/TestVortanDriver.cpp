@@ -644,7 +644,8 @@ TEST(VortanDriverItemAnimation, TheDriverMarksTheClipItPlaysAndOnlyThatOne) {
     VortanDriverScene scene;
     scene.insert("diobu");
     scene.settle();
-    auto& played = dynamic_cast<KelvitAnimation&>(*scene.driver().childByPath("areaAnimation/kelvitAnimation")->childAt(0));
+    auto& played = dynamic_cast<KelvitAnimation&>(
+        *scene.driver().childByPath("areaAnimation/kelvitAnimation")->childAt(0));
     EXPECT_FALSE(played.isAnimationFromBelt()) << "shown at the insert, not yet played";
     scene.pressActiveButton();
     EXPECT_TRUE(played.isAnimationFromBelt()) << "played from \"indriver\" at the ready step";

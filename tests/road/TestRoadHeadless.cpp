@@ -609,7 +609,8 @@ TEST_F(RoadHeadlessTest, AHoldOverTheBeltEndsWithTheHandOverSoTheTransformationC
     std::vector<RoadStep> road = {
         {"the pick",
          LIST + "/tamblet/menuItemFiorio",
-         {sound("fiorioStartSound"), "swap " + BELT + "/kelvitItem/lumbret fiorio", "goto " + BELT + "/kelvitItem * ready"},
+         {sound("fiorioStartSound"), "swap " + BELT + "/kelvitItem/lumbret fiorio",
+          "goto " + BELT + "/kelvitItem * ready"},
          std::vector<std::string>{sound("fiorioStartSound")}},
         {"the side button inserts it",
          overBelt + "/buttonLeft",
@@ -617,7 +618,9 @@ TEST_F(RoadHeadlessTest, AHoldOverTheBeltEndsWithTheHandOverSoTheTransformationC
           "stopall", sound("fiorioInsertSound"), "goto " + BELT + "/kelvitItem * none", "end",
           "+0 " + loop("fiorioMervintaLoopSound")},
          std::nullopt},
-        {"the transformation", inDriver + "/activebuttonOver", {sound("fiorioMervintaHenshinSound"), "end"},
+        {"the transformation",
+         inDriver + "/activebuttonOver",
+         {sound("fiorioMervintaHenshinSound"), "end"},
          std::vector<std::string>{sound("fiorioMervintaHenshinSound")}},
     };
     std::size_t transformation = expectSteps(trace, road);

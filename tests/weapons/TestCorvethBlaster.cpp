@@ -311,7 +311,8 @@ TEST(CorvethBlaster, APressWhileCountingIsIgnoredAndDoesNotResetTheCount)
     blaster.frames(10);
     blaster.mark();
     blaster.press();
-    EXPECT_EQ(blaster.scene.eventsSinceMark(), std::vector<std::string>{}) << "the second press changes nothing";
+    EXPECT_EQ(blaster.scene.eventsSinceMark(), std::vector<std::string>{})
+        << "the second press changes nothing";
     blaster.frames(5);
     EXPECT_EQ(blaster.blaster()->frameCounter(), 15);
 }
