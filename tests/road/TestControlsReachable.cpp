@@ -207,8 +207,11 @@ class ControlsScene : public kb::test::AppScene {
 
 } // namespace
 
-TEST(ControlsReachable, OnEveryBeltWithEveryKindOfItemOverItAndInItsDriver) {
-    for (const BeltControls& belt : BELTS) {
+class ControlsOnBelt : public ::testing::TestWithParam<BeltControls> {};
+
+TEST_P(ControlsOnBelt, WithEveryKindOfItemOverItAndInItsDriver) {
+    const BeltControls& belt = GetParam();
+    {
         for (const ItemKind& kind : ITEM_KINDS) {
             SCOPED_TRACE(std::string(belt.key) + " with " + kind.key);
             ControlsScene scene;
@@ -256,6 +259,9 @@ TEST(ControlsReachable, OnEveryBeltWithEveryKindOfItemOverItAndInItsDriver) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryBelt, ControlsOnBelt, ::testing::ValuesIn(BELTS),
+                         [](const auto& info) { return std::string(info.param.key); });
+
 /// One weapon: its key, its modes (the first one is where it starts), its controls while empty and while it
 /// holds an item, as paths from the wrapper, and how an item is put into it.
 struct WeaponControls {
@@ -295,9 +301,11 @@ const WeaponControls WEAPONS[] = {
      {"triplekelvit1", "triplekelvit2", "triplekelvit3"}},
 };
 
-TEST(ControlsReachable, OnEveryWeaponInEveryModeEmptyAndLoaded) {
-    for (const WeaponControls& weapon : WEAPONS) {
-        SCOPED_TRACE(weapon.key);
+class ControlsOnWeapon : public ::testing::TestWithParam<WeaponControls> {};
+
+TEST_P(ControlsOnWeapon, InEveryModeEmptyAndLoaded) {
+    const WeaponControls& weapon = GetParam();
+    {
         ControlsScene scene;
         scene.chooseBelt("vortan");
         scene.pick(STANDARD.key);
@@ -329,19 +337,24 @@ TEST(ControlsReachable, OnEveryWeaponInEveryModeEmptyAndLoaded) {
                 scene.expectReachable(WEAPON + "/" + control, WEAPON);
         }
         if (std::string(weapon.key) == "triplevortaner") {
-            SCOPED_TRACE("the lever pulled");
+            // The lever swings and its rotor turns: frame by frame, nothing covers the lever.
             scene.tap(*scene.at(body + "/buttonLever"));
-            scene.runtime.runFrames(3);
-            scene.expectInsidePanel(body, WEAPON);
-            for (const std::string& control : weapon.loaded)
-                scene.expectReachable(WEAPON + "/" + control, WEAPON);
+            for (int frame = 1; frame <= 12; ++frame) {
+                SCOPED_TRACE("the lever pulled, frame " + std::to_string(frame));
+                scene.runtime.runFrames(1);
+                scene.expectInsidePanel(body, WEAPON);
+                scene.expectReachable(body + "/buttonLever", WEAPON);
+            }
         }
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryWeapon, ControlsOnWeapon, ::testing::ValuesIn(WEAPONS),
+                         [](const auto& info) { return std::string(info.param.key); });
+
 // The hint beside the item over the belt says how that item goes in: a tap, but the insert arrows of fiorio on
 // the belts whose holder leaves fiorio to them, and five taps of goben on the belts that wind it.
-TEST(ControlsReachable, TheHintOverTheBeltFitsTheItem) {
+TEST(HintOverTheBelt, FitsTheItem) {
     struct Row {
         const char* belt;
         const char* item;
