@@ -1,7 +1,10 @@
 // Every control a finger works, in the whole app on its own clip library: on each belt with each kind of item
 // over it and in its driver, and on each weapon in each of its modes, a touch at the centre of the control's
 // bounds must reach that control (the tap's target, which the trace's tap line names, is the control or one
-// of its parts), and the control, like the weapon body and the belt's driver, must lie inside its panel.
+// of its parts), nothing may cover any other point of it, and the control, like the weapon body, the belt's
+// driver and the item, must lie inside its panel. The target is asked of the stage's hit testing, the one
+// that picks a tap's target, so that probing one control changes nothing for the next; the states are reached
+// by the taps and picks a user makes. Last, the hint beside the item over the belt.
 #include "tests/support/AppScene.h"
 
 #include "runtime/platform/headless/ScriptPath.h"
@@ -150,14 +153,19 @@ class ControlsScene : public kb::test::AppScene {
     WeaponHostOperations& weaponHost() const {
         return kb::operationsOf<WeaponHostOperations>(*app->child("areaWeapon"), "host");
     }
-    /// The mode picker opened, played to its last frame, and the button of `mode` touched.
-    void chooseMode(const std::string& mode) {
+    /// The mode picker opened and played to its last frame, where every one of its buttons (`offered`) must be
+    /// reachable; then the button of `mode` touched.
+    void chooseMode(const std::string& mode, const std::vector<std::string>& offered) {
         tap(*at(MODE_PICKER + "/changeMode"));
         runtime.runFrames(12);
-        std::string button = "menuItem" + std::string(1, char(std::toupper(mode[0]))) + mode.substr(1);
-        expectReachable(MODE_PICKER + "/" + button, WEAPON);
-        tap(*at(MODE_PICKER + "/" + button));
+        auto buttonOf = [](const std::string& word) {
+            return MODE_PICKER + "/menuItem" + std::string(1, char(std::toupper(word[0]))) + word.substr(1);
+        };
+        for (const std::string& word : offered)
+            expectReachable(buttonOf(word), WEAPON);
+        tap(*at(buttonOf(mode)));
         settle(30);
+        ASSERT_EQ(at(MODE_PICKER)->currentLabel(), "none") << "the picker closes";
     }
 
   private:
@@ -211,50 +219,52 @@ class ControlsOnBelt : public ::testing::TestWithParam<BeltControls> {};
 
 TEST_P(ControlsOnBelt, WithEveryKindOfItemOverItAndInItsDriver) {
     const BeltControls& belt = GetParam();
-    {
-        for (const ItemKind& kind : ITEM_KINDS) {
-            SCOPED_TRACE(std::string(belt.key) + " with " + kind.key);
-            ControlsScene scene;
-            scene.chooseBelt(belt.key);
-            scene.pick(kind.key);
+    const std::string beltKey = belt.key;
+    const bool welm = beltKey == "welm" || beltKey == "sivrapendrow";
+    for (const ItemKind& kind : ITEM_KINDS) {
+        const bool opens = welm && std::string(kind.key) == OPENABLE.key;
+        SCOPED_TRACE(std::string(belt.key) + " with " + kind.key);
+        ControlsScene scene;
+        scene.chooseBelt(belt.key);
+        scene.pick(kind.key);
+        scene.settle(30);
+        if (!belt.itemHolder.empty()) {
+            SCOPED_TRACE("over the belt");
+            scene.expectInsidePanel(OVER_BELT_ITEM, BELT);
+            for (const std::string& control : kind.controls)
+                scene.expectReachable(OVER_BELT_ITEM + "/" + control, BELT);
+            for (const std::string& control : belt.controls)
+                scene.expectReachable(BELT + "/" + control, BELT);
+            scene.insertPicked(belt.key, kind.key);
+        }
+        if (opens)
+            scene.transformOnWelm();
+        SCOPED_TRACE("in the driver");
+        scene.expectInsidePanel(DRIVER, BELT);
+        for (const std::string& control : belt.controls)
+            scene.expectReachable(BELT + "/" + control, BELT);
+        if (belt.itemHolder.empty())
+            continue;
+        const std::string item = BELT + "/" + belt.itemHolder + "/lumbret/tamblet";
+        scene.expectInsidePanel(item, BELT);
+        for (const std::string& control : kind.controls)
+            scene.expectReachable(item + "/" + control, BELT);
+        if (opens) {
+            ASSERT_EQ(scene.at(item + "/openButton")->currentFrame(), 5) << "the opening part rests open";
+            scene.expectReachable(item + "/openButton/activeButton", BELT);
+        }
+        if (beltKey == "ulmar") {
+            SCOPED_TRACE("the blade split, a form item summoned");
+            scene.tap(*scene.at(DRIVER + "/areaBlade2/bladeUnit/overButton"));
+            scene.host().reloadKelvit(STANDARD.key, "drawformkelvit");
             scene.settle(30);
-            if (!belt.itemHolder.empty()) {
-                SCOPED_TRACE("over the belt");
-                scene.expectInsidePanel(OVER_BELT_ITEM, BELT);
-                for (const std::string& control : kind.controls)
-                    scene.expectReachable(OVER_BELT_ITEM + "/" + control, BELT);
-                for (const std::string& control : belt.controls)
-                    scene.expectReachable(BELT + "/" + control, BELT);
-                scene.insertPicked(belt.key, kind.key);
-            }
-            const bool welm = std::string(belt.key) == "welm" || std::string(belt.key) == "sivrapendrow";
-            if (welm && kind.key == OPENABLE.key)
-                scene.transformOnWelm();
-            SCOPED_TRACE("in the driver");
+            ASSERT_EQ(scene.at(DRIVER + "/areaBlade2")->currentFrame(), 6) << "the blade rests split";
             scene.expectInsidePanel(DRIVER, BELT);
             for (const std::string& control : belt.controls)
                 scene.expectReachable(BELT + "/" + control, BELT);
-            if (belt.itemHolder.empty())
-                continue;
-            const std::string item = BELT + "/" + belt.itemHolder + "/lumbret/tamblet";
-            scene.expectInsidePanel(item, BELT);
+            scene.expectReachable(BELT + "/displaySelectFormKelvit/removeButton", BELT);
             for (const std::string& control : kind.controls)
                 scene.expectReachable(item + "/" + control, BELT);
-            if (welm && kind.key == OPENABLE.key)
-                scene.expectReachable(item + "/openButton/activeButton", BELT);
-            if (std::string(belt.key) == "ulmar") {
-                SCOPED_TRACE("the blade split, a form item summoned");
-                scene.tap(*scene.at(DRIVER + "/areaBlade2/bladeUnit/overButton"));
-                scene.host().reloadKelvit(STANDARD.key, "drawformkelvit");
-                scene.settle(30);
-                ASSERT_EQ(scene.at(DRIVER + "/areaBlade2")->currentFrame(), 6) << "the blade rests split";
-                scene.expectInsidePanel(DRIVER, BELT);
-                for (const std::string& control : belt.controls)
-                    scene.expectReachable(BELT + "/" + control, BELT);
-                scene.expectReachable(BELT + "/displaySelectFormKelvit/removeButton", BELT);
-                for (const std::string& control : kind.controls)
-                    scene.expectReachable(item + "/" + control, BELT);
-            }
         }
     }
 }
@@ -305,46 +315,44 @@ class ControlsOnWeapon : public ::testing::TestWithParam<WeaponControls> {};
 
 TEST_P(ControlsOnWeapon, InEveryModeEmptyAndLoaded) {
     const WeaponControls& weapon = GetParam();
-    {
-        ControlsScene scene;
-        scene.chooseBelt("vortan");
-        scene.pick(STANDARD.key);
-        scene.insertPicked("vortan", STANDARD.key);
-        scene.weaponHost().weaponReload(weapon.key);
+    ControlsScene scene;
+    scene.chooseBelt("vortan");
+    scene.pick(STANDARD.key);
+    scene.insertPicked("vortan", STANDARD.key);
+    scene.weaponHost().weaponReload(weapon.key);
+    scene.settle(30);
+    const std::string body = WEAPON + "/" + (std::string(weapon.key) == "phone" ? "vortanPhone" : "holvane");
+    for (const std::string& mode : weapon.modes) {
+        SCOPED_TRACE(mode.empty() ? "its one mode" : "mode " + mode);
+        if (mode != weapon.modes.front())
+            scene.chooseMode(mode, weapon.modes);
+        scene.expectInsidePanel(body, WEAPON);
+        for (const std::string& control : weapon.empty)
+            scene.expectReachable(WEAPON + "/" + control, WEAPON);
+        for (const std::string& slot : weapon.slots)
+            scene.weaponHost().reloadKelvit(STANDARD.key, slot);
         scene.settle(30);
-        const std::string body = WEAPON + "/" + (std::string(weapon.key) == "phone" ? "vortanPhone" : "holvane");
-        for (const std::string& mode : weapon.modes) {
-            SCOPED_TRACE(mode.empty() ? "its one mode" : "mode " + mode);
-            if (mode != weapon.modes.front())
-                scene.chooseMode(mode);
+        scene.expectInsidePanel(body, WEAPON);
+        for (const std::string& control : weapon.loaded)
+            scene.expectReachable(WEAPON + "/" + control, WEAPON);
+    }
+    if (std::string(weapon.key) == "corveth") {
+        SCOPED_TRACE("the blade out");
+        scene.tap(*scene.at(body + "/summonBlade"));
+        scene.settle(30);
+        ASSERT_EQ(scene.at(body + "/changeModeBlade")->currentFrame(), 6) << "the blade rests out";
+        scene.expectInsidePanel(body, WEAPON);
+        for (const std::string& control : weapon.loaded)
+            scene.expectReachable(WEAPON + "/" + control, WEAPON);
+    }
+    if (std::string(weapon.key) == "triplevortaner") {
+        // The lever swings and its rotor turns: frame by frame, nothing covers the lever.
+        scene.tap(*scene.at(body + "/buttonLever"));
+        for (int frame = 1; frame <= 12; ++frame) {
+            SCOPED_TRACE("the lever pulled, frame " + std::to_string(frame));
+            scene.runtime.runFrames(1);
             scene.expectInsidePanel(body, WEAPON);
-            for (const std::string& control : weapon.empty)
-                scene.expectReachable(WEAPON + "/" + control, WEAPON);
-            for (const std::string& slot : weapon.slots)
-                scene.weaponHost().reloadKelvit(STANDARD.key, slot);
-            scene.settle(30);
-            scene.expectInsidePanel(body, WEAPON);
-            for (const std::string& control : weapon.loaded)
-                scene.expectReachable(WEAPON + "/" + control, WEAPON);
-        }
-        if (std::string(weapon.key) == "corveth") {
-            SCOPED_TRACE("the blade out");
-            scene.tap(*scene.at(body + "/summonBlade"));
-            scene.settle(30);
-            ASSERT_EQ(scene.at(body + "/changeModeBlade")->currentFrame(), 6) << "the blade rests out";
-            scene.expectInsidePanel(body, WEAPON);
-            for (const std::string& control : weapon.loaded)
-                scene.expectReachable(WEAPON + "/" + control, WEAPON);
-        }
-        if (std::string(weapon.key) == "triplevortaner") {
-            // The lever swings and its rotor turns: frame by frame, nothing covers the lever.
-            scene.tap(*scene.at(body + "/buttonLever"));
-            for (int frame = 1; frame <= 12; ++frame) {
-                SCOPED_TRACE("the lever pulled, frame " + std::to_string(frame));
-                scene.runtime.runFrames(1);
-                scene.expectInsidePanel(body, WEAPON);
-                scene.expectReachable(body + "/buttonLever", WEAPON);
-            }
+            scene.expectReachable(body + "/buttonLever", WEAPON);
         }
     }
 }
