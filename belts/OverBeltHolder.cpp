@@ -9,9 +9,13 @@
 namespace {
 
 constexpr std::array<OverBeltHolderTable, 2> HOLDERS = {{
-    {"kelvit_over_80", "fiorio", BeltParts::HOLDER, true},
-    {"kelvit_over_welm_621", "goben", BeltParts::WELM_DRIVER_HOLDER, false},
+    {"kelvit_over_80", "fiorio", "insertHintArrows", BeltParts::HOLDER, true},
+    {"kelvit_over_welm_621", "goben", "insertHintWindUp", BeltParts::WELM_DRIVER_HOLDER, false},
 }};
+
+// Every hint a holder's "ready" frame may place.
+constexpr std::array<std::string_view, 3> INSERT_HINTS = {"insertHintTap", "insertHintArrows", "insertHintWindUp"};
+constexpr std::string_view TAP_HINT = "insertHintTap";
 
 } // namespace
 
@@ -48,6 +52,17 @@ void OverBeltHolder::lumbretReload(const std::string& key)
     m_newSymbolName = key;
     showItem(key);
     gotoAndStop(READY_LABEL);
+    showInsertHint(key);
+}
+
+void OverBeltHolder::showInsertHint(const std::string& key)
+{
+    std::string_view shown = key == m_table.itemInsertingItself ? m_table.selfInsertHint : TAP_HINT;
+    for (std::string_view name : INSERT_HINTS) {
+        // Art without a hint shows none.
+        if (kb::Clip::Ptr hint = findChild(std::string(name)))
+            hint->setVisible(name == shown);
+    }
 }
 
 bool OverBeltHolder::isInRun(const char* label, int lastFrame) const

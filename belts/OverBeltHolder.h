@@ -14,6 +14,8 @@ struct OverBeltHolderTable {
     std::string_view className;
     /// The item that inserts itself: a tap on it over the belt does nothing ("fiorio", "goben").
     std::string_view itemInsertingItself;
+    /// The hint shown beside that item on "ready" (the part's name); every other item shows "insertHintTap".
+    std::string_view selfInsertHint;
     /// The driver's holder, as a path from the driver.
     std::string_view driverHolderPath;
     /// The tap plays "activenormal" on a belt whose `henshinMode` is not "cross"; else always "active".
@@ -24,7 +26,8 @@ struct OverBeltHolderTable {
 /// shown), "ready" frame 2, the insert run from "active" (frame 3) to the hand-over at frame 6, "none" frame
 /// 7 (the container hidden, its clip kept); `kelvit_over_80` also has the run "activenormal" (frames 8 to 11,
 /// the hand-over at 11). Each `lumbretReload` stores the key in `newSymbolName`, shows the item and stops at
-/// "ready", where a tap handler is armed on `lumbret`. A tap, or the belt's insert from outside, starts the
+/// "ready", where a tap handler is armed on `lumbret`, and shows the one of its hints (parts "insertHint...")
+/// that says how the item goes in; the others are hidden. A tap, or the belt's insert from outside, starts the
 /// run only while the holder holds a picked item: on "ready" or inside a run (restarting it); on frame 1 and
 /// on "none" it is ignored. The hand-over, once per run at its last frame: stop; the driver's holder loads
 /// `newSymbolName`; the belt's `playInsertKelvit`; stop at "none". Its failures end the frame's script.
@@ -48,6 +51,7 @@ public:
 
 private:
     bool isHoldingPickedItem() const;
+    void showInsertHint(const std::string& key);
     bool isInRun(const char* label, int lastFrame) const;
     void onItemTap(const kb::TouchEvent& event);
     /// Throws kb::ClipError of any kind from the driver's holder or the belt.

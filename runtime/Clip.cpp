@@ -51,7 +51,8 @@ std::string Clip::path() const
     if (!m_parent)
         return {};
     std::string parentPath = m_parent->path();
-    return parentPath.empty() ? m_name : parentPath + "/" + m_name;
+    std::string step = m_name.empty() ? "[" + std::to_string(m_parent->childIndex(*this)) + "]" : m_name;
+    return parentPath.empty() ? step : parentPath + "/" + step;
 }
 
 // --- Children ---------------------------------------------------------------------------------------------

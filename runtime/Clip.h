@@ -77,7 +77,9 @@ public:
     Clip* root();
     /// True while the clip is part of the stage's display list.
     bool isOnStage() const;
-    /// Instance names from the root (excluded) down to this clip, joined by "/"; "" for the root.
+    /// Instance names from the root (excluded) down to this clip, joined by "/"; "" for the root. A clip
+    /// without a name stands as "[<index>]", its index among its parent's children (no instance name holds
+    /// "[" or "]"), so that every step of the path names one clip.
     std::string path() const;
 
     // --- Timeline ---------------------------------------------------------------------------------------

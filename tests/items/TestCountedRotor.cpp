@@ -88,3 +88,30 @@ TEST_F(CountedRotorTest, TheWindUpTwistEndsOnNoneWithoutCounting)
     EXPECT_FALSE(rotor->isPlaying());
     EXPECT_EQ(rotor->count(), 0);
 }
+
+// The twist can cut a turning run short (a tap on the item while its rotor turns); it ends on "none", where
+// the count goes back to 0, so the next run turns its full 17 passes.
+TEST_F(CountedRotorTest, AWindUpTwistThatCutsARunShortLeavesTheNextRunItsSeventeenPasses)
+{
+    Clip::Ptr item = fixture.showItem("goben");
+    auto rotor = std::dynamic_pointer_cast<CountedRotor>(item->childByPath("activeButton/rotateButton"));
+    ASSERT_NE(rotor, nullptr);
+    auto& operations = operationsOf<KelvitOperations>(*item, "rotateKelvit");
+    operations.rotateKelvit();
+    fixture.runtime.runFrames(6 * 10);
+    ASSERT_EQ(rotor->count(), 6);
+
+    rotor->gotoAndPlay("ready");
+    fixture.runtime.runFrames(10);
+    ASSERT_EQ(rotor->currentLabel(), "none");
+    EXPECT_EQ(rotor->count(), 0);
+
+    operations.rotateKelvit();
+    fixture.runtime.runFrames(17 * 10 - 1);
+    EXPECT_EQ(rotor->count(), 16);
+    EXPECT_TRUE(rotor->isPlaying()) << "a run of 17 passes";
+    fixture.runtime.runFrames(1);
+    EXPECT_EQ(rotor->currentLabel(), "none");
+    EXPECT_FALSE(rotor->isPlaying());
+    EXPECT_EQ(fixture.runtime.droppedErrors, 0);
+}

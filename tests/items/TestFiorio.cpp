@@ -71,7 +71,11 @@ TEST(FiorioFirstFrame, TakesItsModeFromOriginNameAndWritesTheModesSoundsIntoItem
         const FiorioMode& mode = c.mervinta ? FIORIO_MERVINTA : FIORIO_ABLUSK;
         EXPECT_EQ(item.isMervinta(), c.mervinta);
         EXPECT_EQ(item.child("areaRotateTwo")->child("areaBg")->currentLabel(), mode.backgroundLabel);
-        EXPECT_EQ(item.child("fiorioRotate")->currentFrame(), c.mervinta ? 1 : 5);
+        kb::Clip::Ptr modeSwitch = item.child("fiorioRotate");
+        if (c.mervinta)
+            EXPECT_EQ(modeSwitch->currentLabel(), "none");
+        else
+            EXPECT_EQ(modeSwitch->currentFrame(), 5);
         EXPECT_EQ(selected.originName, c.originName) << "the first frame does not write the mode's name";
         ASSERT_NE(item.soundOf(mode.loopSound), nullptr);
         EXPECT_EQ(selected.abilitySound, item.soundOf(mode.abilitySound));
@@ -256,6 +260,9 @@ TEST(FiorioModeSwitch, InTheDriverStopsAllPlaysTheNewModesNameAndLoopAndReturnsT
     EXPECT_TRUE(holds(scene.story(), "part areaRotateTwo/areaBg ablusk"));
     EXPECT_TRUE(holds(scene.story(), "part fiorioRotate active"));
     fiorio& item = fixture.item();
+    kb::Clip::Ptr modeSwitch = item.child("fiorioRotate");
+    EXPECT_EQ(modeSwitch->currentFrame(), 5) << "the switch rests on its ablusk frame";
+    EXPECT_FALSE(modeSwitch->isPlaying());
     EXPECT_FALSE(item.isMervinta());
     EXPECT_FALSE(item.isSuperFinish());
     EXPECT_FALSE(scene.member().isHenshin);
@@ -276,6 +283,8 @@ TEST(FiorioModeSwitch, InTheDriverStopsAllPlaysTheNewModesNameAndLoopAndReturnsT
     scene.tap(*scene.itemInDriver()->child("fiorioRotate"));
     scene.settle();
     EXPECT_TRUE(holds(scene.story(), "part fiorioRotate unactive"));
+    EXPECT_EQ(modeSwitch->currentLabel(), "none") << "back in mervinta the switch rests on \"none\"";
+    EXPECT_FALSE(modeSwitch->isPlaying());
     EXPECT_TRUE(holds(scene.sounds(), "loop fiorioMervintaLoopSound 999"));
     EXPECT_TRUE(item.isMervinta());
     EXPECT_EQ(scene.member().itemSelect.originName, std::optional<std::string>("mervinta"));

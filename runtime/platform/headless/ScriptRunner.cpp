@@ -10,6 +10,7 @@
 #include "runtime/platform/cairo/Renderer.h"
 #include "runtime/platform/cairo/Screenshot.h"
 #include "runtime/platform/headless/ClipDump.h"
+#include "runtime/platform/headless/ScriptPath.h"
 
 #include <ostream>
 
@@ -59,7 +60,7 @@ std::string ScriptRunner::runCommand(const ScriptCommand& command)
 std::string ScriptRunner::touchClip(ScriptCommandKind kind, const std::string& path)
 {
     const auto& root = m_stage.root();
-    Clip::Ptr clip = root ? root->findByPath(path) : nullptr;
+    Clip::Ptr clip = findByScriptPath(root, path);
     if (!clip)
         return std::string(toString(kind)) + ": no clip at path '" + path + "'";
     auto bounds = clip->boundsOnStage();
@@ -87,7 +88,7 @@ std::string ScriptRunner::dump(const std::string& path)
     const auto& root = m_stage.root();
     if (!root)
         return "dump: the stage has no root";
-    Clip::Ptr clip = path.empty() ? root : root->findByPath(path);
+    Clip::Ptr clip = findByScriptPath(root, path);
     if (!clip)
         return "dump: no clip at path '" + path + "'";
     for (const auto& line : ClipDump::subtreeLines(*clip))

@@ -167,3 +167,32 @@ TEST_F(HeadlessAppTest, BadCommandLineIsAUsageError)
         EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
     }
 }
+
+// The mode picker of a weapon is placed without a name: the dump prints it as its index among the wrapper's
+// children, and that path, pasted into a second script, taps the picker's button on the app's own clips.
+TEST_F(HeadlessAppTest, AnUnnamedClipsDumpPathPastedIntoAScriptReachesIt)
+{
+    const std::string opening = "wait 3000\ntap playButton\nwait 1500\ntap displaySelectWeapon/activeButton\nframes 2\n"
+                                "tap areaMenuOther/menuItemHolvane\nframes 2\n";
+    const std::string assets = "--headless --assets '" + std::string(KELVITBELT_SOURCE_DIR) + "/assets' --store '" +
+                               path("store") + "' --trace - --script ";
+    writeFile(path("dump.script"), opening + "dump areaWeapon/lumbret/tamblet\n");
+    auto run = runApp(assets + "'" + path("dump.script") + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string picker;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string ms, frame, event, clipPath, className;
+        words >> ms >> frame >> event >> clipPath >> className;
+        if (event == "dump" && className == "Symbol57_779")
+            picker = clipPath;
+    }
+    ASSERT_EQ(picker, "areaWeapon/lumbret/tamblet/[2]") << run.out;
+
+    writeFile(path("tap.script"), opening + "tap " + picker + "/changeMode\nframes 1\n");
+    run = runApp(assets + "'" + path("tap.script") + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(" tap " + picker + "/changeMode\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" goto " + picker + " 2 active\n"), std::string::npos) << "the picker opens\n" << run.out;
+}

@@ -292,3 +292,41 @@ TEST_F(ScriptRunnerTest, ProbeLinesSetHowLaterRequestsEnd)
         EXPECT_EQ(results, row.expected);
     }
 }
+
+// A clip placed without a name stands in paths as its index among its parent's children: the dump and the
+// trace print that step, and a script that pastes the printed path reaches the same clip.
+TEST_F(ScriptRunnerTest, UnnamedClipsHaveAnIndexStepThatDumpTraceAndScriptsShare)
+{
+    runtime.library.add(symbol("panel").build());
+    runtime.library.add(symbol("pad").rect(0, 0, 20, 20).build());
+    Clip::Ptr panel = addUnder(*runtime.root, "panel", "panel", 0, 0);
+    addUnder(*panel, "pad", "first", 0, 0);
+    Clip::Ptr picker = addUnder(*panel, "panel", "", 100, 0); // child 1 of panel, unnamed
+    Clip::Ptr knob = addUnder(*picker, "pad", "knob", 10, 10);
+    recordTouches(*knob, "knob");
+
+    ASSERT_EQ(run("frames 1\ndump panel\n"), "");
+    std::vector<std::string> dumped = linesContaining(trace.str(), " dump ");
+    ASSERT_EQ(dumped, (std::vector<std::string>{"0 1 dump panel panel 1 - playing visible",
+                                                 "0 1 dump panel/first pad 1 - playing visible",
+                                                 "0 1 dump panel/[1] panel 1 - playing visible",
+                                                 "0 1 dump panel/[1]/knob pad 1 - playing visible"}));
+
+    std::string knobPath = dumped.back().substr(std::string("0 1 dump ").size());
+    knobPath = knobPath.substr(0, knobPath.find(' '));
+    ASSERT_EQ(run("tap " + knobPath + "\n"), "");
+    EXPECT_EQ(touches.back(), "knob tap@0 (120,20)");
+    EXPECT_EQ(linesContaining(trace.str(), " tap "), (std::vector<std::string>{"0 1 tap panel/[1]/knob"}));
+
+    // An unnamed clip's step is its index at the time: below a new bottom child it moves up by one.
+    panel->addChildAt(runtime.registry.create("pad"), 0);
+    EXPECT_EQ(knob->path(), "panel/[2]/knob");
+    EXPECT_EQ(run("tap panel/[2]/knob\n"), "");
+
+    // Steps that name no clip: an index past the children, the index of a named child, malformed indices.
+    for (const char* path : {"panel/[3]/knob", "panel/[1]", "panel/[]", "panel/[-1]", "panel/[x]", "panel/[2"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(run(std::string("tap ") + path + "\n"),
+                  std::string("s.script:1: tap: no clip at path '") + path + "'");
+    }
+}
