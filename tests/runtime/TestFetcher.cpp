@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <optional>
 
 using namespace kb;
@@ -47,9 +49,10 @@ protected:
 
 } // namespace
 
-TEST_F(FetcherTest, PathsOutsideTheAssetRootNeverStart)
+TEST_F(FetcherTest, PathsOutsideTheAssetFolderNeverStart)
 {
     writeAsset("assets/sound/x.mp3", "inside");
+    writeAsset("CMakeLists.txt", "the install");
     struct Row {
         const char* name;
         std::string path;
@@ -65,6 +68,13 @@ TEST_F(FetcherTest, PathsOutsideTheAssetRootNeverStart)
         {"backslash separator", "assets\\sound\\x.mp3"},
         {"backslash parent", "..\\secret"},
         {"NUL byte hiding a suffix", std::string("assets/sound/x.mp3\0.txt", 23)},
+        // The folder above assets/ holds the whole install: none of it may be fetched.
+        {"a file beside assets", "CMakeLists.txt"},
+        {"a folder beside assets", "build/kelvitbelt"},
+        {"beside assets behind a dot", "./CMakeLists.txt"},
+        {"a name that only begins like assets", "assetsx/sound/x.mp3"},
+        {"assets itself", "assets"},
+        {"assets itself with a slash and a dot", "./assets/."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -127,8 +137,7 @@ TEST_F(FetcherTest, UnreadableFilesAreResultsWithTheSystemsErrorText)
     };
     const Row rows[] = {
         {"assets/sound/missing.mp3", ENOENT},
-        {"missing-folder/x.mp3", ENOENT},
-        {"assets/sound", EISDIR}, // A folder opens, but reading it fails.
+        {"assets/missing-folder/x.mp3", ENOENT},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
@@ -140,6 +149,44 @@ TEST_F(FetcherTest, UnreadableFilesAreResultsWithTheSystemsErrorText)
         EXPECT_EQ(m_result->errorText, std::strerror(row.expectedErrno));
     }
     EXPECT_EQ(std::string(std::strerror(ENOENT)), "No such file or directory");
+}
+
+TEST_F(FetcherTest, OnlyRegularFilesWithinTheSizeLimitAreRead)
+{
+    // A FIFO once held a worker for ever (and a headless run never ended); a link to /dev/zero grew memory
+    // until the allocation failed.
+    const std::string sound = m_root.path() + "/assets/sound/";
+    ASSERT_EQ(::mkfifo((sound + "fifo.mp3").c_str(), 0600), 0) << std::strerror(errno);
+    std::filesystem::create_symlink("/dev/zero", sound + "zero.mp3");
+    std::filesystem::create_directory(sound + "folder.mp3");
+    writeAsset("assets/sound/sparse.mp3", ""); // Sparse: no real bytes on disk.
+    std::filesystem::resize_file(sound + "sparse.mp3", static_cast<std::uintmax_t>(Fetcher::MAX_FILE_BYTES) + 1);
+    writeAsset("assets/sound/limit.mp3", "");
+    std::filesystem::resize_file(sound + "limit.mp3", static_cast<std::uintmax_t>(Fetcher::MAX_FILE_BYTES));
+    std::filesystem::create_symlink("limit.mp3", sound + "link.mp3");
+    struct Row {
+        const char* path;
+        const char* expectedError; // Empty: read.
+    };
+    const Row rows[] = {
+        {"assets/sound/fifo.mp3", "not a regular file"},
+        {"assets/sound/zero.mp3", "not a regular file"},
+        {"assets/sound/folder.mp3", "not a regular file"},
+        {"assets/sound/sparse.mp3", "file too large (limit 67108864 bytes)"},
+        {"assets/sound/link.mp3", ""}, // A link to a regular file of exactly the limit is read.
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        m_result.reset();
+        auto request = startRecording(row.path);
+        m_loop.runDueNow();
+        ASSERT_TRUE(m_result.has_value());
+        EXPECT_EQ(m_result->errorText, row.expectedError);
+        if (!*row.expectedError) {
+            ASSERT_FALSE(m_result->isError());
+            EXPECT_EQ(m_result->bytes->size(), static_cast<std::size_t>(Fetcher::MAX_FILE_BYTES));
+        }
+    }
 }
 
 TEST_F(FetcherTest, CancelledOrDroppedRequestsNeverDeliver)

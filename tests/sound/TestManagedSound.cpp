@@ -1,11 +1,13 @@
 // The play contract of a file sound in every load state, its one deferred play and the 500 ms window, the
 // global stop, voices and their idle list, load failures with their trace lines, and sliced WAV decoding.
+#include "sound/AutoLoadQueue.h"
 #include "sound/ManagedSound.h"
 #include "sound/PlayChannel.h"
 #include "sound/SoundManager.h"
 
 #include "SoundTestEnvironment.h"
 #include "WAVBuilder.h"
+#include "tests/support/ToneFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -482,4 +484,40 @@ TEST_F(ManagedSoundMp3Test, LoadsWhenDecodedAndKeepsTheFileBytes)
     env.runFor(400);
     EXPECT_TRUE(completed);
     EXPECT_EQ(sound->idleVoiceCount(), 2u);
+}
+
+TEST_F(ManagedSoundMp3Test, HostileMp3sSettleOnceEachAndGiveTheQueueItsSlotsBack)
+{
+    // A header claiming 2^32 - 1 frames once threw on the worker: the sound never settled, its slot in the
+    // queue stayed taken and the sounds behind it never loaded.
+    std::string folder = env.assetPath("").string();
+    auto lying = readFile(kb::test::makeToneMp3(folder, "lying", 44100, 1, 0.01));
+    ASSERT_TRUE(kb::test::claimFrameCount(lying, 0xFFFFFFFFu));
+    env.writeAsset("lying.mp3", lying);
+    auto second = readFile(kb::test::makeToneMp3(folder, "second", 8000, 1, 1.0, 8));
+    ByteVector tooLong;
+    for (int repeat = 0; repeat < 620; ++repeat)
+        tooLong.insert(tooLong.end(), second.begin(), second.end());
+    env.writeAsset("long.mp3", tooLong);
+    makeMp3("intact.mp3", 0.1);
+
+    auto queue = AutoLoadQueue::create();
+    const std::vector<std::string> names = {"long", "lying", "long", "lying", "intact"};
+    std::vector<ManagedSoundPtr> sounds;
+    for (const auto& name : names) {
+        sounds.push_back(ManagedSound::create());
+        queue->enqueue(sounds.back(), "assets/sound/" + name + ".mp3");
+    }
+    env.runFor(10);
+    EXPECT_EQ(queue->inFlight(), 0);
+    EXPECT_EQ(queue->queued(), 0);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        SCOPED_TRACE(names[index]);
+        EXPECT_TRUE(sounds[index]->isSettled());
+        EXPECT_EQ(sounds[index]->isLoaded(), names[index] != "long");
+    }
+    EXPECT_EQ(env.countDiagnostics("[ManagedSound] decode failed for 'assets/sound/long.mp3': decoded stream too long (limit "
+                  "26460000 frames at 44100 Hz)"),
+        2);
+    EXPECT_EQ(env.diagnostics.size(), 2u);
 }
