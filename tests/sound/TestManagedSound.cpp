@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace soundtest;
 
 namespace {
@@ -241,6 +243,26 @@ TEST(ManagedSound, EveryLoadFailureEndsFailedWithOneTraceLineAndNoPartialResult)
         EXPECT_EQ(local.mixer.activeChannelCount(), 0);
         EXPECT_EQ(ManagedSound::pendingReplayCount(), 0u);
     }
+}
+
+TEST_F(ManagedSoundTest, AFifoOrAnOversizedFileInPlaceOfASoundFailsItsLoad)
+{
+    // A FIFO once blocked the fetch's worker for ever: the sound never settled and a headless run never ended.
+    ASSERT_EQ(::mkfifo(env.assetPath("fifo.mp3").c_str(), 0600), 0);
+    env.writeAsset("huge.wav", {});
+    std::filesystem::resize_file(env.assetPath("huge.wav"), static_cast<std::uintmax_t>(kb::Fetcher::MAX_FILE_BYTES) + 1);
+    auto fifo = ManagedSound::create();
+    fifo->prepare("assets/sound/fifo.mp3");
+    fifo->beginLoad();
+    auto huge = ManagedSound::create();
+    huge->prepare("assets/sound/huge.wav");
+    huge->beginLoad();
+    env.runFor(10);
+    EXPECT_TRUE(fifo->isFailed());
+    EXPECT_TRUE(huge->isFailed());
+    EXPECT_EQ(env.diagnostics.size(), 2u);
+    EXPECT_EQ(env.countDiagnostics("[ManagedSound] IO error loading: not a regular file (assets/sound/fifo.mp3)"), 1);
+    EXPECT_EQ(env.countDiagnostics("[ManagedSound] IO error loading: file too large (limit 67108864 bytes) (assets/sound/huge.wav)"), 1);
 }
 
 TEST_F(ManagedSoundTest, DeferredPlayRunsBeforeTheSettleHandlerWhichRunsOnce)
