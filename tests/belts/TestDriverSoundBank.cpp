@@ -22,10 +22,7 @@ TEST(DriverSoundBank, AnUndecodableOrLyingLoopLeavesTheRestOfTheSetUpTaken)
     kb::test::TemporaryDirectory folder;
     // A length header claiming 2^32 - 1 frames once threw out of the set-up at its row: every sound after it
     // went untaken, without a word.
-    auto lying = kb::test::readFileBytes(kb::test::makeToneMp3(folder.path(), "lyingLoopSoundClass", 44100, 1, 0.01));
-    ASSERT_TRUE(kb::test::claimFrameCount(lying, 0xFFFFFFFFu));
-    std::ofstream(folder.path() + "/lyingLoopSoundClass.mp3", std::ios::binary)
-        .write(reinterpret_cast<const char*>(lying.data()), static_cast<std::streamsize>(lying.size()));
+    ASSERT_FALSE(kb::test::makeLengthLyingMp3(folder.path(), "lyingLoopSoundClass").empty());
     std::ofstream(folder.path() + "/brokenLoopSoundClass.mp3") << std::string(2000, 'x');
 
     AppRootFixture fixture;

@@ -90,10 +90,7 @@ TEST_F(EmbeddedSoundsTest, UnknownAndUndecodableNamesGiveErrorsNamingThem)
 TEST_F(EmbeddedSoundsTest, AHeaderThatLiesAboutTheLengthDecodesWhatTheBytesHold)
 {
     // Two frames whose Info header claims 2^32 - 1: decoding once reserved room for the claim and threw.
-    auto lying = test::readFileBytes(test::makeToneMp3(m_directory.path(), "lyingClass", 44100, 1, 0.01));
-    ASSERT_TRUE(test::claimFrameCount(lying, 0xFFFFFFFFu));
-    std::ofstream(m_directory.path() + "/lyingClass.mp3", std::ios::binary)
-        .write(reinterpret_cast<const char*>(lying.data()), static_cast<std::streamsize>(lying.size()));
+    ASSERT_FALSE(test::makeLengthLyingMp3(m_directory.path(), "lyingClass").empty());
     m_sounds.loadFolder(m_directory.path());
     EmbeddedLookup lookup;
     ASSERT_NO_THROW(lookup = m_sounds.find("lyingClass"));

@@ -1,4 +1,5 @@
-// File fetch: confinement to the asset root, the system's error text, delivery time and cancellation.
+// File fetch: confinement to the asset folder, error texts (the system's, irregular and oversized files),
+// delivery time and cancellation.
 #include "runtime/Fetcher.h"
 
 #include "runtime/EventLoop.h"
@@ -129,29 +130,7 @@ TEST_F(FetcherTest, LatencyDelaysTheResultToAnExactVirtualTime)
     EXPECT_EQ(m_resultTimeMs, 250);
 }
 
-TEST_F(FetcherTest, UnreadableFilesAreResultsWithTheSystemsErrorText)
-{
-    struct Row {
-        const char* path;
-        int expectedErrno;
-    };
-    const Row rows[] = {
-        {"assets/sound/missing.mp3", ENOENT},
-        {"assets/missing-folder/x.mp3", ENOENT},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.path);
-        m_result.reset();
-        auto request = startRecording(row.path);
-        m_loop.runDueNow();
-        ASSERT_TRUE(m_result.has_value());
-        EXPECT_TRUE(m_result->isError());
-        EXPECT_EQ(m_result->errorText, std::strerror(row.expectedErrno));
-    }
-    EXPECT_EQ(std::string(std::strerror(ENOENT)), "No such file or directory");
-}
-
-TEST_F(FetcherTest, OnlyRegularFilesWithinTheSizeLimitAreRead)
+TEST_F(FetcherTest, MissingIrregularAndOversizedFilesAreResultsWithTheirOwnErrorText)
 {
     // A FIFO once held a worker for ever (and a headless run never ended); a link to /dev/zero grew memory
     // until the allocation failed.
@@ -166,9 +145,11 @@ TEST_F(FetcherTest, OnlyRegularFilesWithinTheSizeLimitAreRead)
     std::filesystem::create_symlink("limit.mp3", sound + "link.mp3");
     struct Row {
         const char* path;
-        const char* expectedError; // Empty: read.
+        std::string expectedError; // Empty: read.
     };
     const Row rows[] = {
+        {"assets/sound/missing.mp3", std::strerror(ENOENT)},
+        {"assets/missing-folder/x.mp3", std::strerror(ENOENT)},
         {"assets/sound/fifo.mp3", "not a regular file"},
         {"assets/sound/zero.mp3", "not a regular file"},
         {"assets/sound/folder.mp3", "not a regular file"},
@@ -182,11 +163,14 @@ TEST_F(FetcherTest, OnlyRegularFilesWithinTheSizeLimitAreRead)
         m_loop.runDueNow();
         ASSERT_TRUE(m_result.has_value());
         EXPECT_EQ(m_result->errorText, row.expectedError);
-        if (!*row.expectedError) {
+        if (row.expectedError.empty()) {
             ASSERT_FALSE(m_result->isError());
             EXPECT_EQ(m_result->bytes->size(), static_cast<std::size_t>(Fetcher::MAX_FILE_BYTES));
+        } else {
+            EXPECT_TRUE(m_result->isError());
         }
     }
+    EXPECT_EQ(std::string(std::strerror(ENOENT)), "No such file or directory");
 }
 
 TEST_F(FetcherTest, CancelledOrDroppedRequestsNeverDeliver)

@@ -147,8 +147,9 @@ TEST_F(Mp3DecoderTest, TruncatedFileKeepsWhatItsFramesHold)
 TEST_F(Mp3DecoderTest, AHeaderThatLiesAboutTheLengthDecodesWhatTheBytesHold)
 {
     // Room for the claimed 2^32 - 1 frames once was reserved up front: about 20 TB for a file of a few frames.
-    Bytes lying = makeTone("lying", 44100, 1, 0.01);
-    ASSERT_TRUE(test::claimFrameCount(lying, 0xFFFFFFFFu));
+    std::string path = test::makeLengthLyingMp3(m_directory.path(), "lying");
+    ASSERT_FALSE(path.empty());
+    Bytes lying = test::readFileBytes(path);
     DecodeResult result = decodeMp3(lying.data(), lying.size(), "assets/sound/lying.mp3");
     ASSERT_FALSE(result.isError()) << result.error;
     EXPECT_GT(result.sound->frameCount(), 0u);

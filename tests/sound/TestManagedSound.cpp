@@ -513,9 +513,7 @@ TEST_F(ManagedSoundMp3Test, HostileMp3sSettleOnceEachAndGiveTheQueueItsSlotsBack
     // A header claiming 2^32 - 1 frames once threw on the worker: the sound never settled, its slot in the
     // queue stayed taken and the sounds behind it never loaded.
     std::string folder = env.assetPath("").string();
-    auto lying = readFile(kb::test::makeToneMp3(folder, "lying", 44100, 1, 0.01));
-    ASSERT_TRUE(kb::test::claimFrameCount(lying, 0xFFFFFFFFu));
-    env.writeAsset("lying.mp3", lying);
+    ASSERT_FALSE(kb::test::makeLengthLyingMp3(folder, "lying").empty());
     auto second = readFile(kb::test::makeToneMp3(folder, "second", 8000, 1, 1.0, 8));
     ByteVector tooLong;
     for (int repeat = 0; repeat < 620; ++repeat)

@@ -57,4 +57,17 @@ inline std::vector<std::uint8_t> readFileBytes(const std::string& path)
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+/// Makes `directory`/`name`.mp3: a few frames of tone whose Info header claims 2^32 - 1 frames (about 20 TB of
+/// samples). Gives the path, or "" when sox or lame failed.
+inline std::string makeLengthLyingMp3(const std::string& directory, const std::string& name)
+{
+    std::string path = makeToneMp3(directory, name, 44100, 1, 0.01);
+    std::vector<std::uint8_t> bytes = path.empty() ? std::vector<std::uint8_t>{} : readFileBytes(path);
+    if (!claimFrameCount(bytes, 0xFFFFFFFFu))
+        return "";
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
 } // namespace kb::test
