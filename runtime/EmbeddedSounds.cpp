@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 namespace kb {
 
@@ -99,15 +100,22 @@ EmbeddedLookup EmbeddedSounds::find(const std::string& className)
         lookup.error = "no embedded sound named '" + className + "'";
         return lookup;
     }
+    const std::string& path = file->second;
     Bytes bytes;
-    if (!readWholeFile(file->second, bytes)) {
-        // Not remembered: the file may come back.
-        lookup.error = "embedded sound '" + className + "': cannot read " + file->second;
-        return lookup;
+    DecodeResult result;
+    try {
+        if (!readWholeFile(path, bytes)) {
+            // Not remembered: the file may come back.
+            lookup.error = "embedded sound '" + className + "': cannot read " + path;
+            return lookup;
+        }
+        result = decodeMp3(bytes.data(), bytes.size(), className);
+    } catch (const std::bad_alloc&) {
+        result.error = "out of memory";
     }
-    DecodeResult result = decodeMp3(bytes.data(), bytes.size(), className);
     if (result.isError()) {
-        lookup.error = "embedded sound '" + className + "': " + result.error;
+        lookup.error = "embedded sound '" + className + "' (" + path + "): " + result.error;
+        lookup.firstFailure = true;
         m_errors[className] = lookup.error;
         return lookup;
     }

@@ -12,7 +12,10 @@ namespace kb {
 
 struct EmbeddedLookup {
     PlatformSoundPtr sound;
-    std::string error; ///< "no embedded sound named '<class>'", or the decoder's error.
+    std::string error; ///< "no embedded sound named '<class>'", or why its file could not be read or decoded.
+    /// True only on the lookup that found the sound's file undecodable; later lookups give the same error
+    /// without it, so that the failure is reported once.
+    bool firstFailure = false;
     bool isError() const { return !sound; }
 };
 
@@ -35,7 +38,8 @@ public:
     /// Adds a ready sound under `className` (tests, and sounds made in memory).
     void add(const std::string& className, PlatformSoundPtr sound);
     bool has(const std::string& className) const;
-    /// The sound of `className`, decoded once and shared; an error when there is none or it fails to decode.
+    /// The sound of `className`, decoded once and shared; an error when there is none or it fails to decode
+    /// (never a throw: a decode that runs out of memory or past the length cap is such an error).
     EmbeddedLookup find(const std::string& className);
 
 private:

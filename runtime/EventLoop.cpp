@@ -5,6 +5,8 @@
 
 #include <cassert>
 #include <chrono>
+#include <exception>
+#include <new>
 
 namespace kb {
 
@@ -81,8 +83,22 @@ void EventLoop::post(std::function<void()> handler)
     m_inboxSignal.notify_all();
 }
 
-void EventLoop::runInBackground(std::function<std::function<void()>()> job, std::int64_t latencyMs)
+static std::string describeError(std::exception_ptr error)
 {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return "out of memory";
+    } catch (const std::exception& thrown) {
+        return thrown.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+void EventLoop::runInBackground(std::function<Continuation()> job, JobFailure onFailure, std::int64_t latencyMs)
+{
+    assert(onFailure && "every background job needs a failure path");
     std::int64_t due = nowMs() + latencyMs;
     std::lock_guard lock(m_inboxMutex);
     if (m_workers.empty()) {
@@ -90,12 +106,13 @@ void EventLoop::runInBackground(std::function<std::function<void()>()> job, std:
             m_workers.emplace_back([this] { workerMain(); });
     }
     auto dueIterator = m_backgroundDue.insert(due);
-    m_jobs.push_back([this, job = std::move(job), due, dueIterator] {
-        std::function<void()> continuation;
+    m_jobs.push_back([this, job = std::move(job), onFailure = std::move(onFailure), due, dueIterator]() mutable {
+        Continuation continuation;
         try {
             continuation = job();
         } catch (...) {
-            continuation = nullptr;
+            // The text is taken here, on the worker; the failure path itself runs on the main thread.
+            continuation = [onFailure = std::move(onFailure), error = describeError(std::current_exception())] { onFailure(error); };
         }
         {
             std::lock_guard lock(m_inboxMutex);

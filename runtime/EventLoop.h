@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <set>
+#include <string>
 #include <thread>
 #include <cstdint>
 #include <functional>
@@ -51,10 +52,17 @@ public:
     /// Queues `handler` to run on the main thread as soon as possible. Safe from any thread.
     void post(std::function<void()> handler);
 
+    /// What a background job gives back to run on the main thread.
+    using Continuation = std::function<void()>;
+    /// Told, on the main thread, why a background job failed (the text of what it threw).
+    using JobFailure = std::function<void(const std::string& error)>;
+
     /// Runs `job` on a worker thread; the continuation it returns is then run on the main thread, `latencyMs`
-    /// after the moment of the call. On a virtual clock the loop never moves time past a moment at which such a
-    /// continuation is still to come, so background results land at exact, repeatable virtual times.
-    void runInBackground(std::function<std::function<void()>()> job, std::int64_t latencyMs = 0);
+    /// after the moment of the call. When the job throws, `onFailure` runs there in its place with the error's
+    /// text, so that every job ends in its caller's success or failure path and none goes silent. On a virtual
+    /// clock the loop never moves time past a moment at which such a continuation is still to come, so
+    /// background results land at exact, repeatable virtual times.
+    void runInBackground(std::function<Continuation()> job, JobFailure onFailure, std::int64_t latencyMs = 0);
 
     /// Runs, in order, every event due at or before `limitMs`, including those that handlers schedule inside
     /// the limit. A virtual clock moves to each event's due time and ends at `limitMs`; a real clock only runs

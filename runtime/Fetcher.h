@@ -12,7 +12,9 @@ namespace kb {
 
 struct FetchResult {
     SharedBytes bytes;     ///< Set on success.
-    std::string errorText; ///< The system's error text on failure ("No such file or directory").
+    /// On failure: the system's error text ("No such file or directory"), "not a regular file", or
+    /// "file too large (limit <bytes> bytes)".
+    std::string errorText;
     bool isError() const { return !bytes; }
 };
 
@@ -32,13 +34,22 @@ struct FetchStart {
     bool isError() const { return !request; }
 };
 
-/// Reads files relative to the asset root (the folder holding assets/, so a path reads "assets/sound/x.mp3").
-/// An empty path, a ".." component, an absolute path, a backslash or a NUL byte fails to start. The file is
-/// read on a worker of the current EventLoop; the result runs on the main thread inside the handler boundary,
-/// never during start(). Headless it lands on the next turn of the loop at the same virtual time, plus the
-/// latency set for tests. The fetcher made last (and not yet destroyed) is current.
+/// Reads files of the asset folder. Paths are relative to the fetcher's root, the folder that holds assets/,
+/// and read "assets/sound/x.mp3"; only paths inside assets/ may be fetched. An empty path, a ".." component,
+/// an absolute path, a backslash, a NUL byte or a path outside assets/ fails to start. The file is read on a
+/// worker of the current EventLoop; what is not a regular file (a FIFO, a device, a folder) and a file over
+/// MAX_FILE_BYTES are results with an error text of their own, as is a read that failed. The result runs on
+/// the main thread inside the handler boundary, never during start(). Headless it lands on the next turn of
+/// the loop at the same virtual time, plus the latency set for tests. The fetcher made last (and not yet
+/// destroyed) is current.
 class Fetcher {
 public:
+    /// The folder under the root that holds every file a fetch may read.
+    static constexpr const char* ASSET_FOLDER = "assets";
+    /// The largest file a fetch reads: 64 MiB, far above any sound of the app (a minute of 44.1 kHz stereo
+    /// WAV is about 10 MiB), and low enough that a link to a huge or endless file cannot exhaust memory.
+    static constexpr std::int64_t MAX_FILE_BYTES = std::int64_t(64) * 1024 * 1024;
+
     explicit Fetcher(std::string assetRoot);
     ~Fetcher();
     static Fetcher& current();

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <new>
+#include <string>
 
 namespace kb {
 
@@ -122,7 +124,34 @@ static std::vector<float> resampleTo44100(const std::vector<float>& input, int c
     return output;
 }
 
-DecodeResult decodeMp3(const std::uint8_t* data, std::size_t size, const std::string& source)
+/// The most frames at `rate` that stay within the cap once resampled to 44100 Hz.
+static std::uint64_t maxSourceFrames(long rate)
+{
+    return static_cast<std::uint64_t>(PlatformSound::MAX_FRAME_COUNT) * static_cast<std::uint64_t>(rate)
+        / PlatformSound::SAMPLE_RATE;
+}
+
+static std::string tooLongError()
+{
+    return "decoded stream too long (limit " + std::to_string(PlatformSound::MAX_FRAME_COUNT) + " frames at 44100 Hz)";
+}
+
+/// Room to reserve for the decoded samples. The length a stream's Info/Xing header claims is only a hint, and
+/// may lie: it is trusted no further than the bytes could hold (at the lowest standard bitrates an MPEG audio
+/// frame holds 12 sample frames per byte; 16 leaves a margin) nor than the cap. Past the reserve the buffer
+/// grows as frames arrive.
+static std::size_t reserveFor(off_t claimedFrames, std::size_t fileSize, int channelCount, long rate)
+{
+    constexpr std::uint64_t MAX_FRAMES_PER_BYTE = 16;
+    if (claimedFrames <= 0)
+        return 0;
+    std::uint64_t frames = static_cast<std::uint64_t>(claimedFrames);
+    frames = std::min(frames, static_cast<std::uint64_t>(fileSize) * MAX_FRAMES_PER_BYTE);
+    frames = std::min(frames, maxSourceFrames(rate));
+    return static_cast<std::size_t>(frames) * static_cast<std::size_t>(channelCount);
+}
+
+static DecodeResult decodeFrames(const std::uint8_t* data, std::size_t size, const std::string& source)
 {
     if (!data || size == 0)
         return failure(NO_FRAME_ERROR);
@@ -152,11 +181,11 @@ DecodeResult decodeMp3(const std::uint8_t* data, std::size_t size, const std::st
                 return failure("MP3 decoder: the format changes inside the stream");
             rate = newRate;
             channelCount = newChannels;
-            if (samples.empty()) {
-                off_t length = mpg123_length(handle.get());
-                if (length > 0)
-                    samples.reserve(static_cast<std::size_t>(length) * static_cast<std::size_t>(channelCount));
-            }
+            if (rate <= 0 || channelCount < 1 || channelCount > 2)
+                return failure("MP3 decoder: unsupported format (" + std::to_string(channelCount) + " channels, "
+                    + std::to_string(rate) + " Hz)");
+            if (samples.empty())
+                samples.reserve(reserveFor(mpg123_length(handle.get()), size, channelCount, rate));
             continue;
         }
         if (code == MPG123_DONE)
@@ -167,9 +196,11 @@ DecodeResult decodeMp3(const std::uint8_t* data, std::size_t size, const std::st
                 break;
             return failure(NO_FRAME_ERROR);
         }
-        if (audio && bytes > 0) {
+        if (audio && bytes > 0 && channelCount > 0) {
             auto* floats = reinterpret_cast<const float*>(audio);
             samples.insert(samples.end(), floats, floats + bytes / sizeof(float));
+            if (samples.size() / static_cast<std::size_t>(channelCount) > maxSourceFrames(rate))
+                return failure(tooLongError());
         }
     }
     if (samples.empty() || channelCount == 0)
@@ -181,12 +212,24 @@ DecodeResult decodeMp3(const std::uint8_t* data, std::size_t size, const std::st
     return result;
 }
 
+DecodeResult decodeMp3(const std::uint8_t* data, std::size_t size, const std::string& source)
+{
+    try {
+        return decodeFrames(data, size, source);
+    } catch (const std::bad_alloc&) {
+        return failure("out of memory");
+    }
+}
+
 void decodeMp3Async(SharedBytes bytes, std::string source, std::function<void(DecodeResult)> onDone)
 {
-    EventLoop::current().runInBackground([bytes = std::move(bytes), source = std::move(source), onDone = std::move(onDone)]() mutable {
-        DecodeResult result = bytes ? decodeMp3(bytes->data(), bytes->size(), source) : failure(NO_FRAME_ERROR);
-        return std::function<void()>([result = std::move(result), onDone = std::move(onDone)] { onDone(result); });
-    });
+    auto shared = std::make_shared<std::function<void(DecodeResult)>>(std::move(onDone));
+    EventLoop::current().runInBackground(
+        [bytes = std::move(bytes), source = std::move(source), shared] {
+            DecodeResult result = bytes ? decodeMp3(bytes->data(), bytes->size(), source) : failure(NO_FRAME_ERROR);
+            return EventLoop::Continuation([result = std::move(result), shared] { (*shared)(result); });
+        },
+        [shared](const std::string& error) { (*shared)(failure("MP3 decoder: " + error)); });
 }
 
 } // namespace kb

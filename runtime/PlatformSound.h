@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@ namespace kb {
 class PlatformSound {
 public:
     static constexpr int SAMPLE_RATE = 44100;
+    /// The most frames a decoded sound may have: ten minutes. Past it a decode fails rather than allocating
+    /// without bound (a small file can claim, or at a low rate resample into, far more than it is worth).
+    static constexpr std::int64_t MAX_FRAME_COUNT = std::int64_t(SAMPLE_RATE) * 600;
 
     /// `samples` holds frameCount * channelCount floats, channels interleaved. `source` is what the trace
     /// calls the sound: its asset path ("assets/sound/<id>.mp3") or its embedded class name ("<id>Class").

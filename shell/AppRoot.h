@@ -67,7 +67,8 @@ public:
     void playHenshinKelvit();
     /// Stops the belt loop that plays, then plays `sound` (if any) 9999 times as the new one.
     void playLoopHenshinBelt(const PlayableSoundPtr& sound);
-    /// A new instance of the embedded sound `id` + "Class", or none.
+    /// A new instance of the embedded sound `id` + "Class", or none; a sound whose file fails to decode is
+    /// none too, with one diagnostic line the first time.
     PlayableSoundPtr commonSoundLoop(const std::string& id);
 
     // --- Start-up and the start screen (AppRoot.cpp) -----------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "sound/EmbeddedSound.h"
 #include "sound/PlayChannel.h"
+#include "sound/SoundDiagnostics.h"
 #include "sound/SoundManager.h"
 
 #include <array>
@@ -114,8 +115,12 @@ PlayableSoundPtr AppRoot::commonSoundLoop(const std::string& id)
     if (!kb::EmbeddedSounds::hasCurrent())
         return nullptr;
     kb::EmbeddedLookup lookup = kb::EmbeddedSounds::current().find(id + "Class");
-    if (lookup.isError())
+    if (lookup.isError()) {
+        // A missing loop is none without a word; one whose file is there but does not decode is said once.
+        if (lookup.firstFailure)
+            SoundDiagnostics::write("[AppRoot] commonSoundLoop('" + id + "') gives none: " + lookup.error);
         return nullptr;
+    }
     return std::make_shared<EmbeddedSound>(lookup.sound);
 }
 

@@ -1,6 +1,8 @@
 // Linear resampling of interleaved float frames to 44100 Hz, in one pass, computed in double precision.
 #pragma once
 
+#include "runtime/PlatformSound.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,9 +17,10 @@
 class LinearResampler {
 public:
     static constexpr int TARGET_RATE = 44100;
-    /// The most frames a resampled sound may have (ten minutes at 44100 Hz); beyond it the load fails rather
-    /// than allocating without bound (a tiny file at 1 Hz would otherwise ask for 44100 times its frames).
-    static constexpr std::int64_t MAX_OUTPUT_FRAMES = std::int64_t(TARGET_RATE) * 600;
+    /// The most frames a resampled sound may have (ten minutes at 44100 Hz, the cap of every decoded sound);
+    /// beyond it the load fails rather than allocating without bound (a tiny file at 1 Hz would otherwise ask
+    /// for 44100 times its frames).
+    static constexpr std::int64_t MAX_OUTPUT_FRAMES = kb::PlatformSound::MAX_FRAME_COUNT;
 
     /// Frames the resampled output will have.
     static std::int64_t outputFrameCount(std::int64_t inputFrames, std::int32_t sampleRate);

@@ -9,6 +9,7 @@ PACKAGES=(
     libsdl2-dev libcairo2-dev libmpg123-dev nlohmann-json3-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     mpg123 espeak-ng lame sox libsox-fmt-mp3 xvfb xauth fonts-dejavu-core
+    clang libclang-rt-dev
 )
 
 missing=()

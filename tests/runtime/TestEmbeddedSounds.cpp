@@ -66,22 +66,36 @@ TEST_F(EmbeddedSoundsTest, DecodesOnFirstLookupOnlyAndSharesTheSound)
 TEST_F(EmbeddedSoundsTest, UnknownAndUndecodableNamesGiveErrorsNamingThem)
 {
     m_sounds.loadFolder(m_directory.path());
+    const std::string broken = "embedded sound 'brokenClass' (" + m_directory.path() + "/brokenClass.mp3): no MP3 frame found";
     struct Row {
         const char* className;
-        const char* expectedError;
+        std::string expectedError;
+        bool firstFailure;
     };
     const Row rows[] = {
-        {"missingClass", "no embedded sound named 'missingClass'"},
-        {"beep", "no embedded sound named 'beep'"},
-        {"brokenClass", "embedded sound 'brokenClass': no MP3 frame found"},
-        {"brokenClass", "embedded sound 'brokenClass': no MP3 frame found"}, // Again: the same error, not a new try.
+        {"missingClass", "no embedded sound named 'missingClass'", false},
+        {"beep", "no embedded sound named 'beep'", false},
+        {"brokenClass", broken, true},
+        {"brokenClass", broken, false}, // Again: the same error, not a new try, and not reported twice.
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.className);
         EmbeddedLookup lookup = m_sounds.find(row.className);
         EXPECT_TRUE(lookup.isError());
         EXPECT_EQ(lookup.error, row.expectedError);
+        EXPECT_EQ(lookup.firstFailure, row.firstFailure);
     }
+}
+
+TEST_F(EmbeddedSoundsTest, AHeaderThatLiesAboutTheLengthDecodesWhatTheBytesHold)
+{
+    // Two frames whose Info header claims 2^32 - 1: decoding once reserved room for the claim and threw.
+    ASSERT_FALSE(test::makeLengthLyingMp3(m_directory.path(), "lyingClass").empty());
+    m_sounds.loadFolder(m_directory.path());
+    EmbeddedLookup lookup;
+    ASSERT_NO_THROW(lookup = m_sounds.find("lyingClass"));
+    ASSERT_FALSE(lookup.isError()) << lookup.error;
+    EXPECT_LT(lookup.sound->durationMs(), 100);
 }
 
 TEST_F(EmbeddedSoundsTest, SoundsAddedInMemoryAreFoundAndReplaceListedOnes)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -57,9 +59,31 @@ TEST(EventLoop, BackgroundResultLandsAtItsVirtualTimeBeforeLaterTimers)
             std::this_thread::sleep_for(std::chrono::milliseconds(30)); // real time; virtual time must wait
             return std::function<void()>([&] { order.push_back("result@" + std::to_string(loop.nowMs())); });
         },
-        40);
+        [&](const std::string& error) { order.push_back("failed: " + error); }, 40);
     loop.runUntil(200);
     EXPECT_EQ(order, (std::vector<std::string>{"result@40", "timer@100"}));
+}
+
+TEST(EventLoop, ABackgroundJobThatThrowsTakesItsFailurePathOnTheMainThreadAtItsTime)
+{
+    // A job that threw once lost its continuation: its caller never heard of it again.
+    EventLoop loop(EventLoop::ClockKind::Virtual);
+    std::vector<std::string> order;
+    std::vector<std::thread::id> threads;
+    auto failed = [&](const std::string& error) {
+        threads.push_back(std::this_thread::get_id());
+        order.push_back(error + "@" + std::to_string(loop.nowMs()));
+    };
+    loop.schedule(30, [&] { order.push_back("timer@" + std::to_string(loop.nowMs())); });
+    loop.runInBackground([]() -> EventLoop::Continuation { throw std::runtime_error("disk gone"); }, failed, 20);
+    loop.runInBackground([]() -> EventLoop::Continuation { throw std::bad_alloc(); }, failed, 40);
+    loop.runInBackground([]() -> EventLoop::Continuation { throw 7; }, failed, 50);
+    loop.runInBackground([] { return EventLoop::Continuation([] {}); }, failed, 60);
+    loop.runUntil(100);
+    EXPECT_EQ(order, (std::vector<std::string>{"disk gone@20", "timer@30", "out of memory@40", "unknown error@50"}));
+    for (auto thread : threads)
+        EXPECT_EQ(thread, std::this_thread::get_id());
+    EXPECT_EQ(loop.pendingCount(), 0u);
 }
 
 TEST(Timer, RepeatingTimerKeepsItsCadenceAndStops)

@@ -1,4 +1,5 @@
-// File fetch: confinement to the asset root, the system's error text, delivery time and cancellation.
+// File fetch: confinement to the asset folder, error texts (the system's, irregular and oversized files),
+// delivery time and cancellation.
 #include "runtime/Fetcher.h"
 
 #include "runtime/EventLoop.h"
@@ -9,7 +10,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <optional>
 
 using namespace kb;
@@ -47,9 +50,10 @@ protected:
 
 } // namespace
 
-TEST_F(FetcherTest, PathsOutsideTheAssetRootNeverStart)
+TEST_F(FetcherTest, PathsOutsideTheAssetFolderNeverStart)
 {
     writeAsset("assets/sound/x.mp3", "inside");
+    writeAsset("CMakeLists.txt", "the install");
     struct Row {
         const char* name;
         std::string path;
@@ -65,6 +69,13 @@ TEST_F(FetcherTest, PathsOutsideTheAssetRootNeverStart)
         {"backslash separator", "assets\\sound\\x.mp3"},
         {"backslash parent", "..\\secret"},
         {"NUL byte hiding a suffix", std::string("assets/sound/x.mp3\0.txt", 23)},
+        // The folder above assets/ holds the whole install: none of it may be fetched.
+        {"a file beside assets", "CMakeLists.txt"},
+        {"a folder beside assets", "build/kelvitbelt"},
+        {"beside assets behind a dot", "./CMakeLists.txt"},
+        {"a name that only begins like assets", "assetsx/sound/x.mp3"},
+        {"assets itself", "assets"},
+        {"assets itself with a slash and a dot", "./assets/."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -119,16 +130,31 @@ TEST_F(FetcherTest, LatencyDelaysTheResultToAnExactVirtualTime)
     EXPECT_EQ(m_resultTimeMs, 250);
 }
 
-TEST_F(FetcherTest, UnreadableFilesAreResultsWithTheSystemsErrorText)
+TEST_F(FetcherTest, MissingIrregularAndOversizedFilesAreResultsWithTheirOwnErrorText)
 {
+    // A FIFO once held a worker for ever (and a headless run never ended); a link to /dev/zero grew memory
+    // until the allocation failed.
+    const std::string sound = m_root.path() + "/assets/sound/";
+    ASSERT_EQ(::mkfifo((sound + "fifo.mp3").c_str(), 0600), 0) << std::strerror(errno);
+    std::filesystem::create_symlink("/dev/zero", sound + "zero.mp3");
+    std::filesystem::create_directory(sound + "folder.mp3");
+    writeAsset("assets/sound/sparse.mp3", ""); // Sparse: no real bytes on disk.
+    std::filesystem::resize_file(sound + "sparse.mp3", static_cast<std::uintmax_t>(Fetcher::MAX_FILE_BYTES) + 1);
+    writeAsset("assets/sound/limit.mp3", "");
+    std::filesystem::resize_file(sound + "limit.mp3", static_cast<std::uintmax_t>(Fetcher::MAX_FILE_BYTES));
+    std::filesystem::create_symlink("limit.mp3", sound + "link.mp3");
     struct Row {
         const char* path;
-        int expectedErrno;
+        std::string expectedError; // Empty: read.
     };
     const Row rows[] = {
-        {"assets/sound/missing.mp3", ENOENT},
-        {"missing-folder/x.mp3", ENOENT},
-        {"assets/sound", EISDIR}, // A folder opens, but reading it fails.
+        {"assets/sound/missing.mp3", std::strerror(ENOENT)},
+        {"assets/missing-folder/x.mp3", std::strerror(ENOENT)},
+        {"assets/sound/fifo.mp3", "not a regular file"},
+        {"assets/sound/zero.mp3", "not a regular file"},
+        {"assets/sound/folder.mp3", "not a regular file"},
+        {"assets/sound/sparse.mp3", "file too large (limit 67108864 bytes)"},
+        {"assets/sound/link.mp3", ""}, // A link to a regular file of exactly the limit is read.
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
@@ -136,8 +162,13 @@ TEST_F(FetcherTest, UnreadableFilesAreResultsWithTheSystemsErrorText)
         auto request = startRecording(row.path);
         m_loop.runDueNow();
         ASSERT_TRUE(m_result.has_value());
-        EXPECT_TRUE(m_result->isError());
-        EXPECT_EQ(m_result->errorText, std::strerror(row.expectedErrno));
+        EXPECT_EQ(m_result->errorText, row.expectedError);
+        if (row.expectedError.empty()) {
+            ASSERT_FALSE(m_result->isError());
+            EXPECT_EQ(m_result->bytes->size(), static_cast<std::size_t>(Fetcher::MAX_FILE_BYTES));
+        } else {
+            EXPECT_TRUE(m_result->isError());
+        }
     }
     EXPECT_EQ(std::string(std::strerror(ENOENT)), "No such file or directory");
 }

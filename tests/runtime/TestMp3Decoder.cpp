@@ -25,9 +25,9 @@ protected:
         ASSERT_TRUE(m_directory.isValid());
     }
 
-    Bytes makeTone(const std::string& name, int rate, int channels, double seconds)
+    Bytes makeTone(const std::string& name, int rate, int channels, double seconds, int kilobitsPerSecond = 64)
     {
-        std::string path = test::makeToneMp3(m_directory.path(), name, rate, channels, seconds);
+        std::string path = test::makeToneMp3(m_directory.path(), name, rate, channels, seconds, kilobitsPerSecond);
         EXPECT_FALSE(path.empty()) << "sox or lame failed for " << name;
         return path.empty() ? Bytes{} : test::readFileBytes(path);
     }
@@ -142,6 +142,40 @@ TEST_F(Mp3DecoderTest, TruncatedFileKeepsWhatItsFramesHold)
     ASSERT_FALSE(result.isError()) << result.error;
     EXPECT_GT(result.sound->durationMs(), 300);
     EXPECT_LT(result.sound->durationMs(), 700);
+}
+
+TEST_F(Mp3DecoderTest, AHeaderThatLiesAboutTheLengthDecodesWhatTheBytesHold)
+{
+    // Room for the claimed 2^32 - 1 frames once was reserved up front: about 20 TB for a file of a few frames.
+    std::string path = test::makeLengthLyingMp3(m_directory.path(), "lying");
+    ASSERT_FALSE(path.empty());
+    Bytes lying = test::readFileBytes(path);
+    DecodeResult result = decodeMp3(lying.data(), lying.size(), "assets/sound/lying.mp3");
+    ASSERT_FALSE(result.isError()) << result.error;
+    EXPECT_GT(result.sound->frameCount(), 0u);
+    EXPECT_LT(result.sound->durationMs(), 100);
+}
+
+TEST_F(Mp3DecoderTest, AStreamPastTheLengthCapFails)
+{
+    // One second at 8 kHz, 8 kbit/s (no room for a length tag), repeated past ten minutes: about 620 KB.
+    Bytes second = makeTone("second", 8000, 1, 1.0, 8);
+    ASSERT_FALSE(second.empty());
+    Bytes stream;
+    for (int repeat = 0; repeat < 620; ++repeat)
+        stream.insert(stream.end(), second.begin(), second.end());
+    DecodeResult result = decodeMp3(stream.data(), stream.size(), "assets/sound/long.mp3");
+    EXPECT_TRUE(result.isError());
+    EXPECT_EQ(result.error, "decoded stream too long (limit 26460000 frames at 44100 Hz)");
+
+    Bytes underTheCap(second.begin(), second.end());
+    for (int repeat = 0; repeat < 5; ++repeat)
+        underTheCap.insert(underTheCap.end(), second.begin(), second.end());
+    DecodeResult shorter = decodeMp3(underTheCap.data(), underTheCap.size(), "assets/sound/six.mp3");
+    ASSERT_FALSE(shorter.isError()) << shorter.error;
+    // Each copy brings its encoder's delay and padding along: a little over a second apiece.
+    EXPECT_GT(shorter.sound->durationMs(), 6000) << "repeated streams decode whole";
+    EXPECT_LT(shorter.sound->durationMs(), 7500);
 }
 
 TEST_F(Mp3DecoderTest, BackgroundDecodeLandsOnTheMainLoopAtTheVirtualTimeOfTheCall)

@@ -1,13 +1,17 @@
 // The play contract of a file sound in every load state, its one deferred play and the 500 ms window, the
 // global stop, voices and their idle list, load failures with their trace lines, and sliced WAV decoding.
+#include "sound/AutoLoadQueue.h"
 #include "sound/ManagedSound.h"
 #include "sound/PlayChannel.h"
 #include "sound/SoundManager.h"
 
 #include "SoundTestEnvironment.h"
 #include "WAVBuilder.h"
+#include "tests/support/ToneFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace soundtest;
 
@@ -239,6 +243,26 @@ TEST(ManagedSound, EveryLoadFailureEndsFailedWithOneTraceLineAndNoPartialResult)
         EXPECT_EQ(local.mixer.activeChannelCount(), 0);
         EXPECT_EQ(ManagedSound::pendingReplayCount(), 0u);
     }
+}
+
+TEST_F(ManagedSoundTest, AFifoOrAnOversizedFileInPlaceOfASoundFailsItsLoad)
+{
+    // A FIFO once blocked the fetch's worker for ever: the sound never settled and a headless run never ended.
+    ASSERT_EQ(::mkfifo(env.assetPath("fifo.mp3").c_str(), 0600), 0);
+    env.writeAsset("huge.wav", {});
+    std::filesystem::resize_file(env.assetPath("huge.wav"), static_cast<std::uintmax_t>(kb::Fetcher::MAX_FILE_BYTES) + 1);
+    auto fifo = ManagedSound::create();
+    fifo->prepare("assets/sound/fifo.mp3");
+    fifo->beginLoad();
+    auto huge = ManagedSound::create();
+    huge->prepare("assets/sound/huge.wav");
+    huge->beginLoad();
+    env.runFor(10);
+    EXPECT_TRUE(fifo->isFailed());
+    EXPECT_TRUE(huge->isFailed());
+    EXPECT_EQ(env.diagnostics.size(), 2u);
+    EXPECT_EQ(env.countDiagnostics("[ManagedSound] IO error loading: not a regular file (assets/sound/fifo.mp3)"), 1);
+    EXPECT_EQ(env.countDiagnostics("[ManagedSound] IO error loading: file too large (limit 67108864 bytes) (assets/sound/huge.wav)"), 1);
 }
 
 TEST_F(ManagedSoundTest, DeferredPlayRunsBeforeTheSettleHandlerWhichRunsOnce)
@@ -482,4 +506,38 @@ TEST_F(ManagedSoundMp3Test, LoadsWhenDecodedAndKeepsTheFileBytes)
     env.runFor(400);
     EXPECT_TRUE(completed);
     EXPECT_EQ(sound->idleVoiceCount(), 2u);
+}
+
+TEST_F(ManagedSoundMp3Test, HostileMp3sSettleOnceEachAndGiveTheQueueItsSlotsBack)
+{
+    // A header claiming 2^32 - 1 frames once threw on the worker: the sound never settled, its slot in the
+    // queue stayed taken and the sounds behind it never loaded.
+    std::string folder = env.assetPath("").string();
+    ASSERT_FALSE(kb::test::makeLengthLyingMp3(folder, "lying").empty());
+    auto second = readFile(kb::test::makeToneMp3(folder, "second", 8000, 1, 1.0, 8));
+    ByteVector tooLong;
+    for (int repeat = 0; repeat < 620; ++repeat)
+        tooLong.insert(tooLong.end(), second.begin(), second.end());
+    env.writeAsset("long.mp3", tooLong);
+    makeMp3("intact.mp3", 0.1);
+
+    auto queue = AutoLoadQueue::create();
+    const std::vector<std::string> names = {"long", "lying", "long", "lying", "intact"};
+    std::vector<ManagedSoundPtr> sounds;
+    for (const auto& name : names) {
+        sounds.push_back(ManagedSound::create());
+        queue->enqueue(sounds.back(), "assets/sound/" + name + ".mp3");
+    }
+    env.runFor(10);
+    EXPECT_EQ(queue->inFlight(), 0);
+    EXPECT_EQ(queue->queued(), 0);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        SCOPED_TRACE(names[index]);
+        EXPECT_TRUE(sounds[index]->isSettled());
+        EXPECT_EQ(sounds[index]->isLoaded(), names[index] != "long");
+    }
+    EXPECT_EQ(env.countDiagnostics("[ManagedSound] decode failed for 'assets/sound/long.mp3': decoded stream too long (limit "
+                  "26460000 frames at 44100 Hz)"),
+        2);
+    EXPECT_EQ(env.diagnostics.size(), 2u);
 }

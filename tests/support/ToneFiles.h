@@ -1,6 +1,7 @@
 // Sine-tone MP3 files made at test time with sox and lame, and a reader for the bytes of a file.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -34,10 +35,39 @@ inline std::string makeToneMp3(const std::string& directory, const std::string& 
     return mp3;
 }
 
+/// Sets the frame count that the Info/Xing header of an MP3 made by makeToneMp3 claims (a header that lies
+/// about the length). False when the bytes have no such header with a frame count.
+inline bool claimFrameCount(std::vector<std::uint8_t>& mp3, std::uint32_t frames)
+{
+    constexpr std::size_t SEARCH = 64; // The tag sits right after the first frame's side information.
+    for (std::size_t at = 0; at + 12 <= mp3.size() && at < SEARCH; ++at) {
+        bool tag = std::equal(mp3.begin() + at, mp3.begin() + at + 4, "Xing") || std::equal(mp3.begin() + at, mp3.begin() + at + 4, "Info");
+        if (!tag || !(mp3[at + 7] & 1)) // Flag bit 0: the frame count follows the flags.
+            continue;
+        for (int index = 0; index < 4; ++index)
+            mp3[at + 8 + index] = static_cast<std::uint8_t>(frames >> (24 - 8 * index));
+        return true;
+    }
+    return false;
+}
+
 inline std::vector<std::uint8_t> readFileBytes(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+/// Makes `directory`/`name`.mp3: a few frames of tone whose Info header claims 2^32 - 1 frames (about 20 TB of
+/// samples). Gives the path, or "" when sox or lame failed.
+inline std::string makeLengthLyingMp3(const std::string& directory, const std::string& name)
+{
+    std::string path = makeToneMp3(directory, name, 44100, 1, 0.01);
+    std::vector<std::uint8_t> bytes = path.empty() ? std::vector<std::uint8_t>{} : readFileBytes(path);
+    if (!claimFrameCount(bytes, 0xFFFFFFFFu))
+        return "";
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
 }
 
 } // namespace kb::test

@@ -116,16 +116,18 @@ void CurlProbe::send(std::function<void(bool ok)> onResult)
         return;
     auto transfer = std::make_shared<CurlTransfer>();
     m_transfer = transfer;
+    auto deliver = [transfer, onResult = std::move(onResult)](bool ok) {
+        if (transfer->cancelled)
+            return;
+        transfer->cancelled = true; // Delivered once; a later cancel() has nothing to drop.
+        onResult(ok);
+    };
     EventLoop::current().runInBackground(
-        [url = m_url, timeoutMs = m_timeoutMs, transfer, onResult = std::move(onResult)] {
+        [url = m_url, timeoutMs = m_timeoutMs, transfer, deliver] {
             bool ok = performGet(url, timeoutMs, *transfer);
-            return std::function<void()>([transfer, onResult, ok] {
-                if (transfer->cancelled)
-                    return;
-                transfer->cancelled = true; // Delivered once; a later cancel() has nothing to drop.
-                onResult(ok);
-            });
-        });
+            return EventLoop::Continuation([deliver, ok] { deliver(ok); });
+        },
+        [deliver](const std::string&) { deliver(false); }); // A request that failed to run is an I/O failure.
 }
 
 void CurlProbe::cancel()
