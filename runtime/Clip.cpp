@@ -137,9 +137,11 @@ void Clip::detachFromParent()
     if (!m_parent)
         return;
     auto& siblings = m_parent->m_children;
-    auto found = std::find_if(siblings.begin(), siblings.end(),
+    // Searched from the top, where clips added last (and so often removed first) lie.
+    auto onTop = std::find_if(siblings.rbegin(), siblings.rend(),
                               [this](const Ptr& sibling) { return sibling.get() == this; });
-    assert(found != siblings.end() && "a clip is among its parent's children");
+    assert(onTop != siblings.rend() && "a clip is among its parent's children");
+    auto found = std::prev(onTop.base());
     int& touchless = m_parent->m_touchlessOnTop;
     int fromTop = static_cast<int>(siblings.end() - found) - 1;
     if (fromTop < touchless)
