@@ -138,25 +138,59 @@ static ReadOutcome readStoreFile(const std::string& path, std::string& text, std
     return ReadOutcome::Read;
 }
 
-// Parses the store's text; on failure, `problem` says why. Nesting past MAX_NESTING_DEPTH is refused by the
-// parser callback as it opens, and nothing inside it is built (the parser itself keeps its own stack).
+namespace {
+
+/// Follows the parser's events only to see how deep the text nests, and stops it past the bound. (nlohmann's
+/// callback parser could do this while building, but it rescans the enclosing container after every object
+/// it ends: quadratic in an array of many small objects.)
+class NestingCheck {
+public:
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(nlohmann::json::number_integer_t) { return true; }
+    bool number_unsigned(nlohmann::json::number_unsigned_t) { return true; }
+    bool number_float(nlohmann::json::number_float_t, const nlohmann::json::string_t&) { return true; }
+    bool string(nlohmann::json::string_t&) { return true; }
+    bool binary(nlohmann::json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return open(); }
+    bool start_array(std::size_t) { return open(); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(nlohmann::json::string_t&) { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) { return false; }
+
+    bool isTooDeep() const { return m_isTooDeep; }
+
+private:
+    bool open()
+    {
+        m_isTooDeep = ++m_depth > KeyValueStore::MAX_NESTING_DEPTH;
+        return !m_isTooDeep;
+    }
+    bool close()
+    {
+        --m_depth;
+        return true;
+    }
+
+    int m_depth = 0;
+    bool m_isTooDeep = false;
+};
+
+} // namespace
+
+// Parses the store's text; on failure, `problem` says why. The nesting is checked first, so no value deeper
+// than MAX_NESTING_DEPTH is ever built (the parser itself keeps its own stack, but copying, dumping or
+// comparing a value recurses).
 static std::optional<nlohmann::json> parseStoreText(const std::string& text, std::string& problem)
 {
-    bool isTooDeep = false;
-    nlohmann::json::parser_callback_t limitDepth = [&isTooDeep](int depth, nlohmann::json::parse_event_t event,
-                                                                nlohmann::json&) {
-        bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                     event == nlohmann::json::parse_event_t::array_start;
-        // `depth` counts the containers already open around this one.
-        if (opens && depth >= KeyValueStore::MAX_NESTING_DEPTH)
-            isTooDeep = true;
-        return !isTooDeep;
-    };
-    auto parsed = nlohmann::json::parse(text, limitDepth, false);
-    if (isTooDeep) {
+    NestingCheck nesting;
+    bool isWellFormed = nlohmann::json::sax_parse(text, &nesting);
+    if (nesting.isTooDeep()) {
         problem = "nested deeper than " + std::to_string(KeyValueStore::MAX_NESTING_DEPTH) + " levels";
         return std::nullopt;
     }
+    auto parsed = isWellFormed ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
     if (parsed.is_discarded()) {
         problem = "not JSON";
         return std::nullopt;

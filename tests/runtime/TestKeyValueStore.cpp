@@ -247,6 +247,19 @@ TEST_F(KeyValueStoreTest, AStoreRightAtItsBoundsIsRead)
     EXPECT_FALSE(KeyValueStore::open("save")->asidePath().empty());
 }
 
+TEST_F(KeyValueStoreTest, ManySmallValuesAreReadInTimeInProportionToTheirNumber)
+{
+    // A parser that rescans an array after each object it ends would take minutes here.
+    std::string many;
+    for (int index = 0; index < 300000; ++index)
+        many += index ? ",{}" : "{}";
+    std::filesystem::create_directories(m_directory);
+    writeFile(storeFile("save"), "{\"many\": [" + many + "]}");
+    auto store = KeyValueStore::open("save");
+    ASSERT_TRUE(store->get("many").has_value());
+    EXPECT_EQ(store->get("many")->size(), 300000u);
+}
+
 TEST_F(KeyValueStoreTest, AFifoOrADeviceInPlaceOfTheFileIsRefusedWithoutBlocking)
 {
     std::filesystem::create_directories(m_directory);
