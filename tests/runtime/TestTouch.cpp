@@ -150,6 +150,7 @@ TEST_F(TouchTest, APileOfClipsTakingNoTouchesOnTopIsSkippedAsItChanges)
         {"the touchable one removed", [&] { root.removeChild(d); }, base.get()},
         {"a touchable one inserted into the pile", [&] { e->setTouchEnabled(true), root.addChildAt(e, 2); }, e.get()},
         {"and taken out", [&] { root.removeChild(e); }, base.get()},
+        {"one of the pile taken out", [&] { root.removeChild(b); }, base.get()},
         {"the base swapped to the top", [&] { root.swapChildren(base, c); }, base.get()},
         {"a clip of the pile enabled after the swap back",
          [&] {
