@@ -308,7 +308,8 @@ std::string chainText(const char* prefix, int count, bool isPlacement)
 
 TEST(AssetLibrary, LongChainsAndDeepNestingAreRefusedPastTheirBoundsWithoutRecursion)
 {
-    // Chains of 16,000 bases and 150,000 placements, and JSON nested 200,000 deep, once overflowed the stack.
+    // Chains of 16,000 bases and of 40,000 placements, and JSON nested 200,000 deep, once overflowed the stack
+    // (a chain of 150,000 placements did so in the release build too).
     struct Row {
         const char* name;
         std::string text;
@@ -326,7 +327,8 @@ TEST(AssetLibrary, LongChainsAndDeepNestingAreRefusedPastTheirBoundsWithoutRecur
         {"the deepest placements", chainText("p", placementDepth, true), "", ""},
         {"one level more", chainText("p", placementDepth + 1, true), "assets/clips/items.json: symbol 'p0': placements[0].class: ",
          "symbols placed inside one another nest deeper than 64 levels (through 'p1')"},
-        {"150,000 levels", chainText("p", 150000, true), "assets/clips/items.json: symbol 'p", "nest deeper than 64 levels"},
+        {"40,000 levels", chainText("p", 40000, true), "assets/clips/items.json: symbol 'p39935': placements[0].class: ",
+         "nest deeper than 64 levels (through 'p39936')"},
         {"JSON nested 200,000 deep",
          R"({"symbols": [{"name": "s", "labels": )" + std::string(200000, '[') + std::string(200000, ']') + "}]}",
          "assets/clips/items.json: symbols[0].labels[0]: ", "nested deeper than 64 levels"},
