@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace kb {
@@ -17,91 +18,181 @@ using nlohmann::json;
 
 namespace {
 
-/// Follows the parser's events to find a key written twice in one object, and where.
-class DuplicateKeyFinder {
+/// Builds the document from the parser's events, finding on the way a key written twice in one object, and
+/// keeps where the text was when the parser gave up. Written here rather than nlohmann's callback parser, which
+/// rescans the enclosing container after every object it ends, so that loading is linear in a long array.
+class DocumentBuilder {
 public:
-    bool onEvent(json::parse_event_t event, const json& parsed)
+    explicit DocumentBuilder(json& root) : m_root(root) {}
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(json::number_integer_t value) { return add(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return add(value); }
+    bool number_float(json::number_float_t value, const json::string_t&) { return add(value); }
+    bool string(json::string_t& value) { return add(std::move(value)); }
+    bool binary(json::binary_t& value) { return add(json::binary(std::move(value))); }
+    bool start_object(std::size_t) { return open(json::object()); }
+    bool start_array(std::size_t) { return open(json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(json::string_t& key)
     {
-        switch (event) {
-        case json::parse_event_t::object_start:
-            m_open.push_back({false, 0, {}, {}});
-            break;
-        case json::parse_event_t::array_start:
-            m_open.push_back({true, 0, {}, {}});
-            break;
-        case json::parse_event_t::key:
-            onKey(parsed.get_ref<const std::string&>());
-            break;
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end:
-            m_open.pop_back();
-            countValue();
-            break;
-        case json::parse_event_t::value:
-            countValue();
-            break;
-        }
+        Container& object = m_open.back();
+        if (!m_duplicate && object.value->contains(key))
+            m_duplicate = pathText(m_open.size() - 1) + "key '" + key + "' appears twice in one object";
+        object.key = std::move(key);
         return true;
     }
 
-    const std::optional<std::string>& duplicate() const { return m_duplicate; }
+    bool parse_error(std::size_t position, const std::string& lastToken, const json::exception& error)
+    {
+        m_error = Failure{position, lastToken, error.id, error.what()};
+        return false;
+    }
 
-private:
-    struct Container {
-        bool isArray = false;
-        int count = 0;
-        std::vector<std::string> keys;
-        std::string currentKey;
+    struct Failure {
+        std::size_t position = 0;
+        std::string lastToken;
+        int id = 0;
+        std::string what;
     };
+    const std::optional<Failure>& error() const { return m_error; }
+    const std::optional<std::string>& duplicate() const { return m_duplicate; }
+    bool isTooDeep() const { return m_isTooDeep; }
 
-    void onKey(const std::string& key)
-    {
-        Container& object = m_open.back();
-        object.currentKey = key;
-        if (m_duplicate || std::find(object.keys.begin(), object.keys.end(), key) == object.keys.end()) {
-            object.keys.push_back(key);
-            return;
-        }
-        m_duplicate = pathText() + "key '" + key + "' appears twice in one object";
-    }
-
-    void countValue()
-    {
-        if (!m_open.empty() && m_open.back().isArray)
-            ++m_open.back().count;
-    }
-
-    std::string pathText() const
+    /// "symbols[2].shapes[0].x: ": where the value being read sits, for the first `count` open containers
+    /// and the key or element each holds; "" at the top.
+    std::string pathText(std::size_t count) const
     {
         std::string text;
-        for (std::size_t at = 0; at + 1 < m_open.size(); ++at) {
+        for (std::size_t at = 0; at < count && at < m_open.size(); ++at) {
             const Container& container = m_open[at];
-            if (container.isArray)
-                text += "[" + std::to_string(container.count) + "]";
+            if (container.value->is_array())
+                text += "[" + std::to_string(container.value->size() - (at + 1 < m_open.size() ? 1 : 0)) + "]";
             else
-                text += (text.empty() ? "" : ".") + container.currentKey;
+                text += (text.empty() ? "" : ".") + container.key;
         }
         return text.empty() ? "" : text + ": ";
     }
+    std::size_t openCount() const { return m_open.size(); }
 
+private:
+    struct Container {
+        json* value;
+        std::string key; ///< Of an object: the key whose value is being read.
+    };
+
+    json* place(json&& value)
+    {
+        if (m_open.empty()) {
+            m_root = std::move(value);
+            return &m_root;
+        }
+        Container& top = m_open.back();
+        if (top.value->is_array()) {
+            top.value->push_back(std::move(value));
+            return &top.value->back();
+        }
+        json& slot = (*top.value)[top.key];
+        slot = std::move(value);
+        return &slot;
+    }
+
+    bool add(json&& value)
+    {
+        place(std::move(value));
+        return true;
+    }
+
+    bool open(json&& empty)
+    {
+        if (m_open.size() >= AssetFileReader::MAX_NESTING_DEPTH) {
+            m_isTooDeep = true;
+            return false;
+        }
+        m_open.push_back({place(std::move(empty)), {}});
+        return true;
+    }
+
+    bool close()
+    {
+        m_open.pop_back();
+        return true;
+    }
+
+    json& m_root;
     std::vector<Container> m_open;
     std::optional<std::string> m_duplicate;
+    std::optional<Failure> m_error;
+    bool m_isTooDeep = false;
 };
+
+/// The name of the symbol or template that the open containers are inside: "symbol 'x': ", or "" when there
+/// is none or it has no name yet.
+std::string ownerText(const json& document, const std::string& path)
+{
+    for (const char* section : {"symbols", "templates"}) {
+        std::string prefix = std::string(section) + "[";
+        if (path.rfind(prefix, 0) != 0)
+            continue;
+        std::size_t index = std::strtoul(path.c_str() + prefix.size(), nullptr, 10);
+        const json* list = document.is_object() ? AssetFieldReader::member(document, section) : nullptr;
+        if (!list || !list->is_array() || index >= list->size() || !(*list)[index].is_object())
+            return "";
+        const json* name = AssetFieldReader::member((*list)[index], "name");
+        if (!name || !name->is_string())
+            return "";
+        return std::string(section[0] == 's' ? "symbol '" : "template '") + name->get<std::string>() + "': ";
+    }
+    return "";
+}
 
 } // namespace
 
+static constexpr int NUMBER_OVERFLOW = 406; // nlohmann's out_of_range id for a number too large for a double.
+
+// A number too large for a double: named by the symbol (or template) it sits in and its field. The name may
+// come after the number in the text, so the document is read once more with that number as 0 to find it.
+[[noreturn]] static void failOnOverflow(const std::string& text, const std::string& fileName,
+                                        const DocumentBuilder& builder, const DocumentBuilder::Failure& failure)
+{
+    std::string path = builder.pathText(builder.openCount());
+    std::string owner;
+    std::size_t at = failure.position >= failure.lastToken.size() ? text.rfind(failure.lastToken, failure.position) : std::string::npos;
+    if (at != std::string::npos && !failure.lastToken.empty()) {
+        std::string patched = text;
+        patched.replace(at, failure.lastToken.size(), "0");
+        json document;
+        DocumentBuilder again(document);
+        json::sax_parse(patched, &again, json::input_format_t::json, true, true);
+        owner = ownerText(document, path);
+    }
+    // With the symbol named, its own field path follows, as in every other message about a symbol.
+    std::string field = path;
+    if (!owner.empty()) {
+        std::size_t close = field.find("]");
+        field = field.substr(close + 1);
+        if (!field.empty() && field[0] == '.')
+            field.erase(0, 1);
+    }
+    throw AssetError(fileName + ": " + owner + field + "the number " + failure.lastToken + " is too large");
+}
+
 static json parseJson(const std::string& text, const std::string& fileName)
 {
-    DuplicateKeyFinder finder;
-    json::parser_callback_t callback = [&finder](int, json::parse_event_t event, json& parsed) {
-        return finder.onEvent(event, parsed);
-    };
     json document;
-    try {
-        document = json::parse(text, callback, true, true);
-    } catch (const json::parse_error& error) {
+    DocumentBuilder builder(document);
+    json::sax_parse(text, &builder, json::input_format_t::json, true, true);
+    if (builder.isTooDeep())
+        throw AssetError(fileName + ": " + builder.pathText(std::min<std::size_t>(builder.openCount(), 4)) + "nested deeper than " +
+                         std::to_string(AssetFileReader::MAX_NESTING_DEPTH) + " levels");
+    if (const auto& failure = builder.error()) {
+        if (failure->id == NUMBER_OVERFLOW)
+            failOnOverflow(text, fileName, builder, *failure);
         // nlohmann's message carries the line and column; its byte offset is the fallback.
-        std::string what = error.what();
+        const std::string& what = failure->what;
         unsigned line = 0;
         unsigned column = 0;
         int consumed = 0;
@@ -111,11 +202,11 @@ static json parseJson(const std::string& text, const std::string& fileName)
             throw AssetError(fileName + ":" + std::to_string(line) + ":" + std::to_string(column) +
                              ": malformed JSON: " + what.substr(at + static_cast<std::size_t>(consumed)));
         std::size_t colon = what.find(": ");
-        throw AssetError(fileName + ": byte " + std::to_string(error.byte) + ": malformed JSON: " +
+        throw AssetError(fileName + ": byte " + std::to_string(failure->position) + ": malformed JSON: " +
                          (colon == std::string::npos ? what : what.substr(colon + 2)));
     }
-    if (finder.duplicate())
-        throw AssetError(fileName + ": " + *finder.duplicate());
+    if (builder.duplicate())
+        throw AssetError(fileName + ": " + *builder.duplicate());
     return document;
 }
 

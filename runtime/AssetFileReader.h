@@ -3,6 +3,7 @@
 
 #include "runtime/AssetSource.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct AssetFileContent {
 /// an error) and reads its top-level "symbols", "templates" and "families".
 class AssetFileReader {
 public:
+    /// The deepest nesting of arrays and objects in a file (the file's own object is level 1); the format
+    /// needs under ten. Deeper text is refused as it is read, so no value is built that deep.
+    static constexpr std::size_t MAX_NESTING_DEPTH = 64;
+
     /// Throws AssetError: malformed JSON names `fileName`, line and column; other faults name the field.
     static AssetFileContent read(const std::string& text, const std::string& fileName);
 };

@@ -22,6 +22,13 @@ struct AssetLoadResult {
 /// The symbols by name, with templates and families already expanded. Immutable once loaded.
 class AssetLibrary {
 public:
+    /// The longest chain of bases: a symbol extending one that extends another, and so on, at most this many
+    /// symbols in all.
+    static constexpr int MAX_EXTENDS_DEPTH = 32;
+    /// The deepest nesting of library symbols placed inside one another, the outer symbol counting as the
+    /// first level: clips are made, drawn, touched and dropped by recursion through their children.
+    static constexpr int MAX_PLACEMENT_DEPTH = 64;
+
     /// Reads every "*.json" file of `directory` in name order. A broken file, a duplicate symbol or a placed
     /// class that is neither a symbol nor in `knownClasses` fails the whole load. Never throws: every fault
     /// comes back as the result's error (format in docs/assets.md).

@@ -59,57 +59,101 @@ static const std::vector<PlacementSource>& placementsOf(const SymbolSource& symb
 
 namespace {
 
-/// Finds a clip that would contain itself: a symbol placing, through its children, a symbol that places it.
-class CycleFinder {
+std::string placementField(const PlacementSource& placement)
+{
+    std::string field = "placements[" + std::to_string(placement.index) + "].class";
+    if (!placement.inheritedFrom.empty())
+        field += " (inherited from '" + placement.inheritedFrom + "')";
+    return field;
+}
+
+/// Walks the symbols through their placements, without recursion, to find a clip that would contain itself (a
+/// symbol placing, through its children, a symbol that places it) and nesting deeper than the library allows.
+class PlacementChecker {
 public:
-    CycleFinder(const AssetSymbolBuilder& builder, const std::unordered_map<std::string, std::size_t>& indexByName,
-                std::size_t count)
-        : m_builder(builder), m_indexByName(indexByName), m_state(count, State::Unvisited)
+    PlacementChecker(const AssetSymbolBuilder& builder, const std::unordered_map<std::string, std::size_t>& indexByName,
+                     std::size_t count)
+        : m_builder(builder), m_indexByName(indexByName), m_state(count, State::Unvisited), m_levels(count, 1)
     {
     }
 
-    void visit(std::size_t index)
+    void check(std::size_t start)
     {
-        if (m_state[index] == State::Done)
+        if (m_state[start] != State::Unvisited)
             return;
-        m_state[index] = State::OnPath;
-        m_path.push_back(index);
-        const SymbolSource& symbol = m_builder.flattened(index);
-        for (const PlacementSource& placement : placementsOf(symbol)) {
+        enter(start);
+        while (!m_path.empty()) {
+            Step& step = m_path.back();
+            const SymbolSource& symbol = m_builder.flattened(step.index);
+            const std::vector<PlacementSource>& placements = placementsOf(symbol);
+            if (step.next == placements.size()) {
+                std::size_t done = step.index;
+                m_state[done] = State::Done;
+                m_path.pop_back();
+                if (!m_path.empty())
+                    noteChild(m_path.back(), done);
+                continue;
+            }
+            const PlacementSource& placement = placements[step.next++];
             auto child = m_indexByName.find(placement.placement.className);
             if (child == m_indexByName.end())
                 continue;
             if (m_state[child->second] == State::OnPath)
-                fail(symbol, placement, child->second);
-            visit(child->second);
+                failCycle(symbol, placement, child->second);
+            if (m_state[child->second] == State::Done)
+                noteChild(step, child->second);
+            else
+                enter(child->second); // `step` is not used past here: the push may move it.
         }
-        m_path.pop_back();
-        m_state[index] = State::Done;
     }
 
 private:
     enum class State { Unvisited, OnPath, Done };
+    struct Step {
+        std::size_t index;
+        std::size_t next = 0; ///< The next placement to follow.
+    };
 
-    [[noreturn]] void fail(const SymbolSource& symbol, const PlacementSource& placement, std::size_t target)
+    void enter(std::size_t index)
+    {
+        m_state[index] = State::OnPath;
+        m_path.push_back({index});
+    }
+
+    // The placement just followed from `parent` leads to `child`, whose levels are known.
+    void noteChild(const Step& parent, std::size_t child)
+    {
+        int levels = m_levels[child] + 1;
+        if (levels <= m_levels[parent.index])
+            return;
+        m_levels[parent.index] = levels;
+        if (levels <= AssetLibrary::MAX_PLACEMENT_DEPTH)
+            return;
+        const SymbolSource& symbol = m_builder.flattened(parent.index);
+        const PlacementSource& placement = placementsOf(symbol)[parent.next - 1];
+        throw AssetError(symbol.prefix() + ": " + placementField(placement) + ": symbols placed inside one another nest deeper than " +
+                         std::to_string(AssetLibrary::MAX_PLACEMENT_DEPTH) + " levels (through '" +
+                         placement.placement.className + "')");
+    }
+
+    [[noreturn]] void failCycle(const SymbolSource& symbol, const PlacementSource& placement, std::size_t target)
     {
         std::string chain;
         bool isInCycle = false;
-        for (std::size_t index : m_path) {
-            isInCycle = isInCycle || index == target;
+        for (const Step& step : m_path) {
+            isInCycle = isInCycle || step.index == target;
             if (isInCycle)
-                chain += m_builder.flattened(index).name + " > ";
+                chain += m_builder.flattened(step.index).name + " > ";
         }
         chain += m_builder.flattened(target).name;
-        std::string field = "placements[" + std::to_string(placement.index) + "].class";
-        if (!placement.inheritedFrom.empty())
-            field += " (inherited from '" + placement.inheritedFrom + "')";
-        throw AssetError(symbol.prefix() + ": " + field + ": a clip would contain itself (" + chain + ")");
+        throw AssetError(symbol.prefix() + ": " + placementField(placement) + ": a clip would contain itself (" + chain + ")");
     }
 
     const AssetSymbolBuilder& m_builder;
     const std::unordered_map<std::string, std::size_t>& m_indexByName;
     std::vector<State> m_state;
-    std::vector<std::size_t> m_path;
+    std::vector<int> m_levels; ///< Of a Done symbol: the levels of library symbols it nests, itself the first.
+    std::vector<Step> m_path;
 };
 
 } // namespace
@@ -135,15 +179,12 @@ std::unique_ptr<AssetLibrary> AssetLoader::finish()
             const std::string& className = placement.placement.className;
             if (indexByName.count(className) || known.count(className) || !AssetSymbolBuilder::isClassName(className))
                 continue;
-            std::string field = "placements[" + std::to_string(placement.index) + "].class";
-            if (!placement.inheritedFrom.empty())
-                field += " (inherited from '" + placement.inheritedFrom + "')";
-            throw AssetError(symbol.prefix() + ": " + field + ": unknown class '" + className + "'");
+            throw AssetError(symbol.prefix() + ": " + placementField(placement) + ": unknown class '" + className + "'");
         }
     }
-    CycleFinder cycles(builder, indexByName, sources.size());
+    PlacementChecker placements(builder, indexByName, sources.size());
     for (std::size_t index = 0; index < sources.size(); ++index)
-        cycles.visit(index);
+        placements.check(index);
 
     auto library = std::make_unique<AssetLibrary>();
     for (std::size_t index = 0; index < sources.size(); ++index)

@@ -2,6 +2,7 @@
 #include "runtime/AssetSymbolBuilder.h"
 
 #include "runtime/AssetError.h"
+#include "runtime/AssetLibrary.h"
 
 #include <algorithm>
 #include <cassert>
@@ -56,6 +57,11 @@ SymbolSource& AssetSymbolBuilder::flatten(std::size_t index, std::vector<std::si
     chain.push_back(index);
     if (std::find(chain.begin(), chain.end(), found->second) != chain.end())
         fail(own, "extends", "'" + own.extends + "' leads back to '" + own.name + "' (a symbol cannot extend itself)");
+    // Bounded, so the recursion below and the search above stay short.
+    if (chain.size() >= static_cast<std::size_t>(AssetLibrary::MAX_EXTENDS_DEPTH))
+        fail(m_sources[chain.front()], "extends",
+             "a chain of bases longer than " + std::to_string(AssetLibrary::MAX_EXTENDS_DEPTH) + " symbols (through '" +
+                 own.name + "' extending '" + own.extends + "')");
     const SymbolSource& base = flatten(found->second, chain);
     chain.pop_back();
 

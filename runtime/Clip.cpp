@@ -138,12 +138,31 @@ void Clip::detachFromParent()
     if (!m_parent)
         return;
     auto& siblings = m_parent->m_children;
-    auto found = std::find_if(siblings.begin(), siblings.end(),
+    // Searched from the top, where clips added last (and so often removed first) lie.
+    auto onTop = std::find_if(siblings.rbegin(), siblings.rend(),
                               [this](const Ptr& sibling) { return sibling.get() == this; });
-    assert(found != siblings.end() && "a clip is among its parent's children");
+    assert(onTop != siblings.rend() && "a clip is among its parent's children");
+    auto found = std::prev(onTop.base());
+    int& touchless = m_parent->m_touchlessOnTop;
+    int fromTop = static_cast<int>(siblings.end() - found) - 1;
+    if (fromTop < touchless)
+        --touchless;
+    else if (fromTop == touchless)
+        touchless = -1; // The clip that ended the run goes: the run may now reach further down.
     m_parent = nullptr;
     siblings.erase(
         found); // May drop the last owner other than the caller's: nothing of `this` is used after.
+}
+
+int Clip::touchlessChildrenOnTop() const
+{
+    if (m_touchlessOnTop < 0) {
+        auto child = m_children.rbegin();
+        while (child != m_children.rend() && (!(*child)->isVisible() || !(*child)->isTouchEnabled()))
+            ++child;
+        m_touchlessOnTop = static_cast<int>(child - m_children.rbegin());
+    }
+    return m_touchlessOnTop;
 }
 
 // A clip made by code with make_shared (not through the registry) still needs its first-frame set-up.
@@ -160,14 +179,23 @@ void Clip::addChild(Ptr child)
 
 void Clip::addChildAt(Ptr child, int index)
 {
-    assert(child && "addChild needs a clip");
-    for (const Clip* ancestor = this; ancestor; ancestor = ancestor->m_parent)
-        assert(ancestor != child.get() && "a clip cannot become its own descendant");
+    if (!child)
+        throw ClipError(ClipErrorKind::InvalidChild, "addChild: no clip to add to " + m_className);
+    for (const Clip* ancestor = this; ancestor; ancestor = ancestor->m_parent) {
+        if (ancestor == child.get())
+            throw ClipError(ClipErrorKind::InvalidChild, "addChild: " + child->m_className + (ancestor == this ? " is " : " contains ") +
+                                                             m_className + ": a clip cannot become its own descendant");
+    }
     child->detachFromParent();
     index = std::clamp(index, 0, numChildren());
     child->m_parent = this;
     Clip* added = child.get();
+    bool isOnTop = index == numChildren();
     m_children.insert(m_children.begin() + index, std::move(child));
+    if (!isOnTop)
+        m_touchlessOnTop = -1;
+    else if (m_touchlessOnTop >= 0)
+        m_touchlessOnTop = added->isVisible() && added->isTouchEnabled() ? 0 : m_touchlessOnTop + 1;
     added->noteAttached();
 }
 
@@ -194,6 +222,7 @@ void Clip::swapChildren(const Ptr& first, const Ptr& second)
         throw ClipError(ClipErrorKind::NoSuchChild, "swapChildren: not a child of " + m_className);
     std::swap(m_children[static_cast<std::size_t>(firstIndex)],
               m_children[static_cast<std::size_t>(secondIndex)]);
+    m_touchlessOnTop = -1;
 }
 
 // --- Touch ------------------------------------------------------------------------------------------------

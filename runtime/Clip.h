@@ -54,7 +54,8 @@ struct HandlerKey {
 /// move to the frame already shown is not an entry (no script, children stay).
 ///
 /// Clips are shared-owned. A clip removed from the display list stays valid for whoever holds it, but no longer
-/// advances, runs frame scripts or per-frame callbacks, or takes touches.
+/// advances, runs frame scripts or per-frame callbacks, or takes touches; a move by code leaves it as it is (a
+/// bad frame or label still throws). A clip not yet added is not frozen: a move prepares it.
 ///
 /// Scripted classes derive from Clip, attach their scripts in the constructor with addFrameScript, and are
 /// bound to their asset symbol by ClassRegistry::create. Operations that other clips call "by name" are C++
@@ -108,6 +109,11 @@ public:
 
     // --- Children ---------------------------------------------------------------------------------------
     int numChildren() const { return static_cast<int>(m_children.size()); }
+    /// How many children at the top of the list take no touches (hidden or touch-disabled), so that a hit test
+    /// skips a pile of them (the ripples of fast taps) at once. Kept as children come and go on top; any other
+    /// change recounts on the next ask.
+    int touchlessChildrenOnTop() const;
+
     const std::vector<Ptr>& children() const { return m_children; }
     /// Throws ClipError (EmptyContainer) when there is no child, (NoSuchChild) when the index is out of range.
     Ptr childAt(int index) const;
@@ -122,9 +128,10 @@ public:
     /// The index of `child` among this clip's children, or -1.
     int childIndex(const Clip& child) const;
 
-    /// Adds on top. A clip that has a parent is first removed from it.
+    /// Adds on top. A clip that has a parent is first removed from it. Throws ClipError (InvalidChild) for no
+    /// clip, or for this clip or one of its ancestors, changing nothing.
     void addChild(Ptr child);
-    /// Inserts at `index` (0 is the bottom); an index past the end adds on top.
+    /// Inserts at `index` (0 is the bottom); an index past the end adds on top. Throws as addChild does.
     void addChildAt(Ptr child, int index);
     /// Throws ClipError (NoSuchChild) if `child` is not a child of this clip.
     void removeChild(const Ptr& child);
@@ -150,10 +157,18 @@ public:
     void setAlpha(double value) { m_transform.alpha = value; }
     /// Visibility covers the whole subtree; a hidden subtree is not drawn and takes no touches.
     bool isVisible() const { return m_visible; }
-    void setVisible(bool visible) { m_visible = visible; }
+    void setVisible(bool visible)
+    {
+        m_visible = visible;
+        forgetTouchlessCount();
+    }
     /// Touch enabling covers the whole subtree; a disabled subtree lets touches through to what lies under it.
     bool isTouchEnabled() const { return m_touchEnabled; }
-    void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
+    void setTouchEnabled(bool enabled)
+    {
+        m_touchEnabled = enabled;
+        forgetTouchlessCount();
+    }
 
     /// The shapes of this clip's own symbol shown on the current frame, in drawing order.
     std::vector<const Shape*> currentShapes() const;
@@ -212,6 +227,8 @@ private:
 
     // Timeline (ClipTimeline.cpp).
     void bindSymbol(const std::string& className, const Symbol* symbol);
+    /// A move by code to `frame`, playing or stopped; nothing for a removed clip.
+    void moveByCode(int frame, bool play);
     /// Shows `frame`: a move by code (runScript) or the advance of a display frame (the stage runs the rest).
     void enterFrame(int frame, bool runScript);
     void applyStopMarker();
@@ -224,6 +241,11 @@ private:
 
     // Children (Clip.cpp).
     void detachFromParent();
+    void forgetTouchlessCount()
+    {
+        if (m_parent)
+            m_parent->m_touchlessOnTop = -1;
+    }
     void noteAttached();
     bool isPlacedHere(const Clip& child) const { return child.m_parent == this && child.m_placedBy == this; }
     void collectBounds(const Matrix& toStage, std::optional<Rect>& bounds) const;
@@ -248,6 +270,7 @@ private:
     bool m_visible = true;
     bool m_touchEnabled = true;
     std::vector<Ptr> m_children;
+    mutable int m_touchlessOnTop = 0; ///< See touchlessChildrenOnTop(); -1 until recounted.
     /// Index frame - 1; null for no script. Shared, so a running script survives its clip replacing it.
     std::vector<std::shared_ptr<const std::function<void()>>> m_frameScripts;
     std::vector<PlacedSlot> m_placed;                  ///< One per placement of the symbol.

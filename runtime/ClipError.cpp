@@ -18,6 +18,8 @@ const char* toString(ClipErrorKind kind)
         return "EmptyContainer";
     case ClipErrorKind::NoSuchOperation:
         return "NoSuchOperation";
+    case ClipErrorKind::InvalidChild:
+        return "InvalidChild";
     }
     return "Unknown";
 }

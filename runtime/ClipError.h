@@ -13,6 +13,7 @@ enum class ClipErrorKind {
     NoSuchFrame,
     EmptyContainer,
     NoSuchOperation,
+    InvalidChild, ///< addChild of no clip, of the clip itself or of one of its ancestors.
 };
 
 const char* toString(ClipErrorKind kind);

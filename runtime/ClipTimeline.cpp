@@ -67,31 +67,38 @@ void Clip::gotoAndStop(int frame)
 {
     checkFrame(frame, "gotoAndStop");
     traceMove(frame, "");
-    m_playing = false;
-    enterFrame(frame, true);
+    moveByCode(frame, false);
 }
 
 void Clip::gotoAndStop(const std::string& label)
 {
     int frame = labelFrame(*this, label, "gotoAndStop");
     traceMove(frame, label);
-    m_playing = false;
-    enterFrame(frame, true);
+    moveByCode(frame, false);
 }
 
 void Clip::gotoAndPlay(int frame)
 {
     checkFrame(frame, "gotoAndPlay");
     traceMove(frame, "");
-    m_playing = true;
-    enterFrame(frame, true);
+    moveByCode(frame, true);
 }
 
 void Clip::gotoAndPlay(const std::string& label)
 {
     int frame = labelFrame(*this, label, "gotoAndPlay");
     traceMove(frame, label);
-    m_playing = true;
+    moveByCode(frame, true);
+}
+
+// A clip not yet on the display list may be prepared by a move (its frame's script runs). One that was set up
+// on the display list and then removed stays frozen as it was, also when code moves it; its first-frame set-up
+// having run is what tells it from one not yet added.
+void Clip::moveByCode(int frame, bool play)
+{
+    if (m_setUpDone && !isOnStage())
+        return;
+    m_playing = play;
     enterFrame(frame, true);
 }
 

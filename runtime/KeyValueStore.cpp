@@ -3,11 +3,15 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kb {
@@ -83,50 +87,144 @@ void KeyValueStore::set(const std::string& key, nlohmann::json value) { m_values
 
 void KeyValueStore::remove(const std::string& key) { m_values.erase(key); }
 
-enum class ReadOutcome { Read, Missing, Unreadable };
+enum class ReadOutcome { Read, Missing, Refused };
 
-static ReadOutcome readWholeFile(const std::string& path, std::string& text)
+// Reads the store file into `text`; on Refused, `problem` says why. The file is opened without blocking and
+// checked to be a regular file of at most MAX_FILE_BYTES before anything is read, so a FIFO, a device or a
+// huge file in its place is refused at once.
+static ReadOutcome readStoreFile(const std::string& path, std::string& text, std::string& problem)
 {
-    int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+    int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        if (errno == ENOENT)
+            return ReadOutcome::Missing;
+        problem = std::string("cannot open: ") + std::strerror(errno);
+        return ReadOutcome::Refused;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        problem = "not a regular file";
+        return ReadOutcome::Refused;
+    }
+    const std::string tooLarge = "larger than " + std::to_string(KeyValueStore::MAX_FILE_BYTES) + " bytes";
+    if (static_cast<std::uint64_t>(status.st_size) > KeyValueStore::MAX_FILE_BYTES) {
+        ::close(descriptor);
+        problem = tooLarge;
+        return ReadOutcome::Refused;
+    }
+    text.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[16 * 1024];
     for (;;) {
         ssize_t count = ::read(descriptor, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
+            problem = std::string("cannot read: ") + std::strerror(errno);
             ::close(descriptor);
-            return ReadOutcome::Unreadable;
+            return ReadOutcome::Refused;
         }
         if (count == 0)
             break;
         text.append(buffer, static_cast<std::size_t>(count));
+        // The file may grow while it is read.
+        if (text.size() > KeyValueStore::MAX_FILE_BYTES) {
+            ::close(descriptor);
+            problem = tooLarge;
+            return ReadOutcome::Refused;
+        }
     }
     ::close(descriptor);
     return ReadOutcome::Read;
 }
 
+namespace {
+
+/// Follows the parser's events only to see how deep the text nests, and stops it past the bound. (nlohmann's
+/// callback parser could do this while building, but it rescans the enclosing container after every object
+/// it ends: quadratic in an array of many small objects.)
+class NestingCheck {
+public:
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(nlohmann::json::number_integer_t) { return true; }
+    bool number_unsigned(nlohmann::json::number_unsigned_t) { return true; }
+    bool number_float(nlohmann::json::number_float_t, const nlohmann::json::string_t&) { return true; }
+    bool string(nlohmann::json::string_t&) { return true; }
+    bool binary(nlohmann::json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return open(); }
+    bool start_array(std::size_t) { return open(); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(nlohmann::json::string_t&) { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) { return false; }
+
+    bool isTooDeep() const { return m_isTooDeep; }
+
+private:
+    bool open()
+    {
+        m_isTooDeep = ++m_depth > KeyValueStore::MAX_NESTING_DEPTH;
+        return !m_isTooDeep;
+    }
+    bool close()
+    {
+        --m_depth;
+        return true;
+    }
+
+    int m_depth = 0;
+    bool m_isTooDeep = false;
+};
+
+} // namespace
+
+// Parses the store's text; on failure, `problem` says why. The nesting is checked first, so no value deeper
+// than MAX_NESTING_DEPTH is ever built (the parser itself keeps its own stack, but copying, dumping or
+// comparing a value recurses).
+static std::optional<nlohmann::json> parseStoreText(const std::string& text, std::string& problem)
+{
+    NestingCheck nesting;
+    bool isWellFormed = nlohmann::json::sax_parse(text, &nesting);
+    if (nesting.isTooDeep()) {
+        problem = "nested deeper than " + std::to_string(KeyValueStore::MAX_NESTING_DEPTH) + " levels";
+        return std::nullopt;
+    }
+    auto parsed = isWellFormed ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+    if (parsed.is_discarded()) {
+        problem = "not JSON";
+        return std::nullopt;
+    }
+    if (!parsed.is_object()) {
+        problem = "not a JSON object";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
 void KeyValueStore::load()
 {
     std::string text;
-    switch (readWholeFile(m_path, text)) {
+    std::string problem;
+    switch (readStoreFile(m_path, text, problem)) {
     case ReadOutcome::Missing:
         return;
-    case ReadOutcome::Unreadable:
-        m_needsMoveAside = true;
+    case ReadOutcome::Refused:
         break;
-    case ReadOutcome::Read: {
-        auto parsed = nlohmann::json::parse(text, nullptr, false);
-        if (!parsed.is_discarded() && parsed.is_object()) {
-            m_values = std::move(parsed);
+    case ReadOutcome::Read:
+        if (auto parsed = parseStoreText(text, problem)) {
+            m_values = std::move(*parsed);
             return;
         }
-        m_needsMoveAside = true;
         break;
     }
-    }
-    moveCorruptFileAside();
+    m_needsMoveAside = true;
+    std::string kept;
+    if (moveCorruptFileAside())
+        kept = m_asidePath.empty() ? "" : "; moved aside to " + m_asidePath;
+    else
+        kept = "; left in place until it can be moved aside";
+    std::fprintf(stderr, "kelvitbelt: store %s: %s, read as empty%s\n", m_path.c_str(), problem.c_str(), kept.c_str());
 }
 
 static void syncDirectory(const std::string& directory)

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,12 +12,21 @@
 namespace kb {
 
 /// One named store, the JSON object in `<directory>/<name>.json`. Reading never fails: a missing file is an
-/// empty store, and an unreadable or corrupt one (not JSON, or not a JSON object) counts as empty and is moved
-/// aside to `<name>.json.corrupt-<timestamp>` (never over an earlier aside file), so nothing saved is lost.
+/// empty store, and an unreadable or corrupt one (not a regular file, over MAX_FILE_BYTES, not JSON, nested
+/// deeper than MAX_NESTING_DEPTH, or not a JSON object) counts as empty and is moved aside to
+/// `<name>.json.corrupt-<timestamp>` (never over an earlier aside file), so nothing saved is lost; one line on
+/// standard error names the file, what is wrong and where it went. The file is opened without blocking, so a
+/// FIFO or a device in its place is refused at once.
 /// flush() writes a temporary file in the same folder, syncs it, renames it over the store's file and syncs
 /// the folder, so a crash at any point leaves either the old file or the new one.
 class KeyValueStore {
 public:
+    /// The largest store file read; a bigger one counts as corrupt.
+    static constexpr std::size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
+    /// The deepest nesting of arrays and objects read (the store's own object is level 1). Deeper values are
+    /// refused while parsing, before they are built: copying, dumping or comparing a value recurses.
+    static constexpr int MAX_NESTING_DEPTH = 64;
+
     /// The store `name` in `directory()`; nullptr when the name is not letters, digits, '-' and '_' only
     /// (so a name can never change the path). Never fails otherwise.
     static std::shared_ptr<KeyValueStore> open(const std::string& name);

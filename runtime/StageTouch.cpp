@@ -16,7 +16,7 @@ static Clip* hitInSubtree(const Clip& clip, const Matrix& parentToStage, double 
         return nullptr;
     Matrix toStage = parentToStage * clip.localMatrix();
     const auto& children = clip.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    for (auto child = children.rbegin() + clip.touchlessChildrenOnTop(); child != children.rend(); ++child) {
         if (Clip* hit = hitInSubtree(**child, toStage, x, y))
             return hit;
     }

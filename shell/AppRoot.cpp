@@ -99,12 +99,27 @@ void AppRoot::onClickStage(const kb::TouchEvent& event)
         // A ripple is only a picture: the taps of its 400 ms go to what lies under it.
         ripple->setTouchEnabled(false);
         addChild(ripple);
+        m_ripples.push_back({ripple, kb::EventLoop::current().nowMs() + RIPPLE_MS});
         std::weak_ptr<kb::Clip> weak = weak_from_this();
-        kb::setTimeout(RIPPLE_MS, [weak, ripple] {
+        kb::setTimeout(RIPPLE_MS, [weak] {
             if (auto self = weak.lock())
-                static_cast<AppRoot&>(*self).removeClickScreenSymbol(ripple);
+                static_cast<AppRoot&>(*self).removeDueRipples();
         });
     });
+}
+
+// Each ripple's timeout removes every ripple due by now, the newest first. Ripples of taps with no time between
+// them are all due together and lie on top of the list, so each goes from its end: fast taps by the thousand
+// cost time in proportion to their number. The timeouts of the ripples already gone then find nothing due.
+void AppRoot::removeDueRipples()
+{
+    std::int64_t now = kb::EventLoop::current().nowMs();
+    std::size_t due = 0;
+    while (due < m_ripples.size() && m_ripples[due].dueMs <= now)
+        ++due;
+    for (std::size_t index = due; index-- > 0;)
+        removeClickScreenSymbol(m_ripples[index].clip);
+    m_ripples.erase(m_ripples.begin(), m_ripples.begin() + static_cast<std::ptrdiff_t>(due));
 }
 
 void AppRoot::removeClickScreenSymbol(const kb::Clip::Ptr& clip)

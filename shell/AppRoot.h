@@ -13,6 +13,7 @@
 #include "sound/Forward.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,7 @@ private:
     void armPlayButton();
     void onPlayButtonTap(const kb::TouchEvent& event);
     void listenToScreenTaps();
+    void removeDueRipples();
     void setUpProbe();
     void showNetworkNotice(const char* label);
     static kb::Probe* urlLoader();
@@ -109,6 +111,12 @@ private:
     std::string m_url;
     std::uint64_t m_requestNumber = 0;
     std::shared_ptr<kb::Timer> m_probeTimer;
+    struct Ripple {
+        kb::Clip::Ptr clip;
+        std::int64_t dueMs;
+    };
+    /// The ripples shown, oldest first (so in order of the time each is due to go).
+    std::deque<Ripple> m_ripples;
 };
 
 /// The AppRoot at the root of `clip`. Throws kb::ClipError (NoSuchOperation) when the root is no AppRoot.

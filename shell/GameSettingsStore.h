@@ -9,7 +9,9 @@
 /// Reading and writing the app's one options store. Stored values are checked on reading: a `gameSetting`
 /// that is not a JSON object counts as an absent key, a flag in it that is not a boolean as missing (off),
 /// and a `quality` other than "low", "medium" or "high" as another stored value. A store that cannot be read
-/// counts as empty (the runtime moves a corrupt file aside). Nothing here throws.
+/// counts as empty: the runtime moves a corrupt file aside, and so one that is not a regular file, is over
+/// kb::KeyValueStore::MAX_FILE_BYTES or nests deeper than MAX_NESTING_DEPTH (so a deep value never reaches a
+/// save). Nothing here throws.
 class GameSettingsStore {
 public:
     static constexpr const char* STORE_NAME = "gameSettings";

@@ -165,6 +165,16 @@ static const BrokenCase BROKEN_CASES[] = {
      R"({"symbols": [{"name": "a", "placements": [{"class": "b"}]}, {"name": "b", "placements": [{"class": "C"}, {"class": "a"}]}]})",
      "assets/clips/items.json: symbol 'b': placements[1].class: ", "a clip would contain itself (a > b > a)"},
 
+    // A number too large for a double: named by its symbol and field, also when the name comes after it.
+    {"number too large for a double", SYMBOL(R"("placements": [{"class": "C", "x": -1e400}])"),
+     "assets/clips/items.json: symbol 's': placements[0].x: ", "the number -1e400 is too large"},
+    {"number too large before the symbol's name",
+     R"({"symbols": [{"frames": 2, "shapes": [{"type": "rect", "width": 1e400, "height": 1}], "name": "big"}]})",
+     "assets/clips/items.json: symbol 'big': shapes[0].width: ", "the number 1e400 is too large"},
+    {"number too large in a template",
+     R"({"templates": [{"name": "capsule", "params": [], "symbol": {"name": "k", "frames": 2e999}}]})",
+     "assets/clips/items.json: template 'capsule': symbol.frames: ", "the number 2e999 is too large"},
+
     // Inheritance.
     {"unknown base", R"({"symbols": [{"name": "d", "extends": "nothing"}]})", "assets/clips/items.json: symbol 'd': extends: ",
      "unknown symbol 'nothing'"},
@@ -275,6 +285,66 @@ TEST(AssetLibrary, NoInputMakesAnExceptionEscape)
         errors += result.isError();
     }
     EXPECT_GT(errors, 1000);
+}
+
+namespace {
+
+/// `count` symbols "<prefix>0".. in a chain: each extends (or places) the next; the last stands alone.
+std::string chainText(const char* prefix, int count, bool isPlacement)
+{
+    std::string symbols;
+    for (int index = 0; index < count; ++index) {
+        std::string name = prefix + std::to_string(index);
+        std::string next = prefix + std::to_string(index + 1);
+        std::string link = index + 1 == count ? ""
+                           : isPlacement      ? R"(, "placements": [{"class": ")" + next + R"("}])"
+                                              : R"(, "extends": ")" + next + R"(")";
+        symbols += (index ? "," : "") + (R"({"name": ")" + name + "\"" + link + "}");
+    }
+    return R"({"symbols": [)" + symbols + "]}";
+}
+
+} // namespace
+
+TEST(AssetLibrary, LongChainsAndDeepNestingAreRefusedPastTheirBoundsWithoutRecursion)
+{
+    // Chains of 16,000 bases and of 40,000 placements, and JSON nested 200,000 deep, once overflowed the stack
+    // (a chain of 150,000 placements did so in the release build too).
+    struct Row {
+        const char* name;
+        std::string text;
+        std::string where;   ///< "" for a library that loads.
+        std::string problem;
+    };
+    const int extendsDepth = AssetLibrary::MAX_EXTENDS_DEPTH;
+    const int placementDepth = AssetLibrary::MAX_PLACEMENT_DEPTH;
+    const Row rows[] = {
+        {"the longest chain of bases", chainText("e", extendsDepth, false), "", ""},
+        {"one base more", chainText("e", extendsDepth + 1, false), "assets/clips/items.json: symbol 'e0': extends: ",
+         "a chain of bases longer than 32 symbols"},
+        {"16,000 bases", chainText("e", 16000, false), "assets/clips/items.json: symbol 'e0': extends: ",
+         "a chain of bases longer than 32 symbols"},
+        {"the deepest placements", chainText("p", placementDepth, true), "", ""},
+        {"one level more", chainText("p", placementDepth + 1, true), "assets/clips/items.json: symbol 'p0': placements[0].class: ",
+         "symbols placed inside one another nest deeper than 64 levels (through 'p1')"},
+        {"40,000 levels", chainText("p", 40000, true), "assets/clips/items.json: symbol 'p39935': placements[0].class: ",
+         "nest deeper than 64 levels (through 'p39936')"},
+        {"JSON nested 200,000 deep",
+         R"({"symbols": [{"name": "s", "labels": )" + std::string(200000, '[') + std::string(200000, ']') + "}]}",
+         "assets/clips/items.json: symbols[0].labels[0]: ", "nested deeper than 64 levels"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AssetLoadResult result = load(row.text);
+        if (row.where.empty()) {
+            EXPECT_FALSE(result.isError()) << result.error;
+            continue;
+        }
+        ASSERT_TRUE(result.isError());
+        EXPECT_EQ(result.error.rfind(row.where, 0), 0u) << result.error;
+        EXPECT_NE(result.error.find(row.problem), std::string::npos) << result.error;
+        EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line";
+    }
 }
 
 // --- Defaults and ordering ------------------------------------------------------------------------------
@@ -595,6 +665,9 @@ TEST(AssetLibrary, FolderErrorsNameTheFiles)
          {{"a.json", R"({"symbols": [{"name": "lamp"}]})"}, {"b.json", R"({"symbols": [{"name": "lamp"}]})"}},
          "b.json", "symbol 'lamp': already defined in "},
         {"malformed second file", {{"a.json", R"({"symbols": []})"}, {"b.json", "{\n\n  ]"}}, "b.json", ":3:3: malformed JSON"},
+        {"number too large in the second file",
+         {{"a.json", R"({"symbols": []})"}, {"b.json", R"({"symbols": [{"name": "lamp", "frames": 1e400}]})"}}, "b.json",
+         ": symbol 'lamp': frames: the number 1e400 is too large"},
         {"template defined twice",
          {{"a.json", R"({"templates": [{"name": "t", "params": [], "symbol": {"name": "x"}}]})"},
           {"b.json", R"({"templates": [{"name": "t", "params": [], "symbol": {"name": "y"}}]})"}},

@@ -298,6 +298,12 @@ TEST(ClipChildren, LookupsByIndexNameAndPathWithTheirErrors)
         {"removeChild of a stranger", [&] { top->removeChild(leaf); }, ClipErrorKind::NoSuchChild},
         {"swapChildren with a stranger", [&] { top->swapChildren(middle, leaf); },
          ClipErrorKind::NoSuchChild},
+        // These four were assertions only: undefined behaviour in a release build.
+        {"addChild of no clip", [&] { top->addChild(nullptr); }, ClipErrorKind::InvalidChild},
+        {"addChildAt of no clip", [&] { top->addChildAt(nullptr, 0); }, ClipErrorKind::InvalidChild},
+        {"addChild of the clip itself", [&] { leaf->addChild(leaf); }, ClipErrorKind::InvalidChild},
+        {"addChild of an ancestor", [&] { leaf->addChild(top); }, ClipErrorKind::InvalidChild},
+        {"addChildAt of the parent", [&] { leaf->addChildAt(middle, 0); }, ClipErrorKind::InvalidChild},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -308,6 +314,11 @@ TEST(ClipChildren, LookupsByIndexNameAndPathWithTheirErrors)
             EXPECT_EQ(error.kind(), row.kind);
         }
     }
+    EXPECT_EQ(top->numChildren(), 1) << "a refused add changes nothing";
+    EXPECT_EQ(leaf->numChildren(), 0);
+    EXPECT_EQ(leaf->parent(), middle.get());
+    EXPECT_EQ(middle->parent(), top.get());
+    EXPECT_EQ(top->parent(), nullptr);
     EXPECT_EQ(top->findByPath("middle/twig"), nullptr);
     EXPECT_EQ(top->findChild("twig"), nullptr);
     try {

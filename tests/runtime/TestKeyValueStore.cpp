@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,6 +204,9 @@ TEST_F(KeyValueStoreTest, CorruptFilesCountAsEmptyAndAreMovedAsideIntact)
         {"a number", "42"},
         {"empty file", ""},
         {"binary", std::string("\0\xff\xfe{", 4)},
+        // Once enough to overflow the stack while the value was built, copied or written back.
+        {"nested past the depth bound", "{\"coins\": 1, \"deep\": " + std::string(200000, '[') + std::string(200000, ']') + "}"},
+        {"over the size bound", "{\"coins\": 1, \"pad\": \"" + std::string(KeyValueStore::MAX_FILE_BYTES, 'x') + "\"}"},
     };
     std::filesystem::create_directories(m_directory);
     for (const Row& row : rows) {
@@ -220,6 +224,59 @@ TEST_F(KeyValueStoreTest, CorruptFilesCountAsEmptyAndAreMovedAsideIntact)
         ASSERT_TRUE(store->flush());
         EXPECT_EQ(json::parse(readFile(storeFile("save"))), json({{"coins", 5}}));
     }
+}
+
+TEST_F(KeyValueStoreTest, AStoreRightAtItsBoundsIsRead)
+{
+    const int depth = KeyValueStore::MAX_NESTING_DEPTH;
+    // The store's object is the first level; "deep" holds the other depth - 1.
+    std::string nested = std::string(depth - 1, '[') + std::string(depth - 1, ']');
+    std::string prefix = "{\"deep\": " + nested + ", \"pad\": \"";
+    std::string text = prefix + std::string(KeyValueStore::MAX_FILE_BYTES - prefix.size() - 2, 'x') + "\"}";
+    ASSERT_EQ(text.size(), KeyValueStore::MAX_FILE_BYTES);
+    std::filesystem::create_directories(m_directory);
+    writeFile(storeFile("save"), text);
+
+    auto store = KeyValueStore::open("save");
+    EXPECT_TRUE(store->asidePath().empty());
+    ASSERT_TRUE(store->get("deep").has_value());
+    EXPECT_EQ(store->get("deep")->dump(), nested);
+
+    // One level more is refused.
+    writeFile(storeFile("save"), "{\"deep\": [" + nested + "]}");
+    EXPECT_FALSE(KeyValueStore::open("save")->asidePath().empty());
+}
+
+TEST_F(KeyValueStoreTest, ManySmallValuesAreReadInTimeInProportionToTheirNumber)
+{
+    // A parser that rescans an array after each object it ends would take minutes here.
+    std::string many;
+    for (int index = 0; index < 300000; ++index)
+        many += index ? ",{}" : "{}";
+    std::filesystem::create_directories(m_directory);
+    writeFile(storeFile("save"), "{\"many\": [" + many + "]}");
+    auto store = KeyValueStore::open("save");
+    ASSERT_TRUE(store->get("many").has_value());
+    EXPECT_EQ(store->get("many")->size(), 300000u);
+}
+
+TEST_F(KeyValueStoreTest, AFifoOrADeviceInPlaceOfTheFileIsRefusedWithoutBlocking)
+{
+    std::filesystem::create_directories(m_directory);
+    ASSERT_EQ(::mkfifo(storeFile("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", storeFile("zero"));
+
+    // Opening either used to block or read for ever; the test would then hit its time-out.
+    auto fifo = KeyValueStore::open("fifo");
+    ASSERT_FALSE(fifo->asidePath().empty());
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo->asidePath()));
+    auto zero = KeyValueStore::open("zero");
+    ASSERT_FALSE(zero->asidePath().empty());
+    EXPECT_EQ(std::filesystem::read_symlink(zero->asidePath()), "/dev/zero") << "the link itself is moved aside";
+
+    zero->set("coins", 3);
+    ASSERT_TRUE(zero->flush());
+    EXPECT_EQ(KeyValueStore::open("zero")->get("coins"), json(3));
 }
 
 TEST_F(KeyValueStoreTest, ALaterCorruptFileNeverOverwritesAnEarlierAsideFile)

@@ -259,6 +259,33 @@ TEST_F(StageTest, RemovedClipsAreFrozenAndResumeWhenBack)
     EXPECT_EQ(ownedCalls, 3);
 }
 
+TEST_F(StageTest, AMovePreparesAClipNotYetAddedButLeavesARemovedOneFrozen)
+{
+    frame(); // the root's own set-up
+    auto fresh = runtime.registry.create("triple");
+    fresh->gotoAndStop(2);
+    EXPECT_EQ(log, (Log{"triple2"})) << "prepared before it is added";
+    runtime.root->addChild(fresh);
+    EXPECT_EQ(frame(), Log{}) << "the move already ran the script of the frame it shows";
+    EXPECT_EQ(fresh->currentFrame(), 2);
+
+    auto parent = runtime.addToRoot("parent");
+    frame();
+    frame();
+    ASSERT_EQ(parent->currentFrame(), 2);
+    runtime.root->removeChild(parent);
+    log.clear();
+    parent->gotoAndStop(3);
+    parent->child("kid")->gotoAndPlay(1); // removed with its parent
+    EXPECT_EQ(log, Log{}) << "a removed clip runs no script, also when code moves it";
+    EXPECT_EQ(parent->currentFrame(), 2);
+    EXPECT_TRUE(parent->isPlaying());
+    EXPECT_EQ(parent->child("kid")->currentFrame(), 2);
+    EXPECT_THROW(parent->gotoAndStop("nowhere"), ClipError) << "a bad target still fails";
+    runtime.root->addChild(parent);
+    EXPECT_EQ(frame(), (Log{"parent3", "kid3"})) << "back, it goes on from where it was";
+}
+
 TEST_F(StageTest, ClipRemovedByAnEarlierScriptSkipsItsTurn)
 {
     runtime.registerScripted("remover", [&](ScriptedClip& clip) {

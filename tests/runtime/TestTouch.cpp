@@ -122,6 +122,52 @@ TEST_F(TouchTest, TopmostVisibleTouchEnabledClipIsTheTarget)
     }
 }
 
+TEST_F(TouchTest, APileOfClipsTakingNoTouchesOnTopIsSkippedAsItChanges)
+{
+    // The hit test skips the touchless clips on top of a list at once; every change below must show.
+    auto base = pad("base", 0, 0);
+    auto a = pad("a", 0, 0);
+    auto b = pad("b", 0, 0);
+    auto c = pad("c", 0, 0);
+    a->setTouchEnabled(false);
+    b->setVisible(false);
+    c->setTouchEnabled(false);
+    Clip::Ptr d = runtime.registry.create("pad");
+    Clip::Ptr e = runtime.registry.create("pad");
+    Clip& root = *runtime.root;
+
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        Clip* expected;
+    };
+    const Row rows[] = {
+        {"under the pile", [] {}, base.get()},
+        {"one in the pile shown again", [&] { b->setVisible(true); }, b.get()},
+        {"and hidden again", [&] { b->setVisible(false); }, base.get()},
+        {"a touchable clip added on top", [&] { root.addChild(d); }, d.get()},
+        {"a touchless one above it", [&] { root.addChild(e), e->setTouchEnabled(false); }, d.get()},
+        {"the touchable one removed", [&] { root.removeChild(d); }, base.get()},
+        {"a touchable one inserted into the pile", [&] { e->setTouchEnabled(true), root.addChildAt(e, 2); }, e.get()},
+        {"and taken out", [&] { root.removeChild(e); }, base.get()},
+        {"one of the pile taken out", [&] { root.removeChild(b); }, base.get()},
+        {"the base swapped to the top", [&] { root.swapChildren(base, c); }, base.get()},
+        {"a clip of the pile enabled after the swap back",
+         [&] {
+             root.swapChildren(base, c);
+             a->setTouchEnabled(true);
+         },
+         a.get()},
+        {"added to the top while it has a parent", [&] { a->setTouchEnabled(false), root.addChild(base); }, base.get()},
+        {"the whole pile disabled", [&] { base->setTouchEnabled(false); }, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.change();
+        EXPECT_EQ(runtime.stage.hitTest(20, 20), row.expected);
+    }
+}
+
 TEST_F(TouchTest, HitTestingFollowsTransformsAndShapeKinds)
 {
     runtime.library.add(symbol("ring").ellipse(0, 0, 100, 100).text("label", 0, 150, 20).build());

@@ -75,3 +75,29 @@ TEST(AppRootRipple, RemovingARippleThatIsAlreadyGoneIsSwallowed)
     fixture.runLoopUntil(tap + 400);
     EXPECT_EQ(fixture.runtime.droppedErrors, 0);
 }
+
+TEST(AppRootRipple, RipplesOfTapsWithNoTimeBetweenGoTogetherAndLaterOnesStay)
+{
+    // Such taps pile up ripples; they once cost time in the square of their number (hit tests and removals).
+    AppRootFixture fixture;
+    AppRoot& app = fixture.start();
+    std::int64_t first = fixture.now();
+    for (int tap = 0; tap < 2000; ++tap)
+        fixture.tapAt(20 + tap % 400, 300);
+    fixture.runLoopUntil(first + 100);
+    fixture.tapAt(240, 400);
+    kb::Clip::Ptr later = fixture.ripples().back();
+    ASSERT_EQ(fixture.ripples().size(), 2001u);
+
+    fixture.runLoopUntil(first + 399);
+    EXPECT_EQ(fixture.ripples().size(), 2001u);
+    fixture.runLoopUntil(first + 400);
+    ASSERT_EQ(fixture.ripples().size(), 1u);
+    EXPECT_EQ(fixture.ripples()[0], later);
+    EXPECT_EQ(app.childIndex(*later), app.numChildren() - 1);
+    fixture.runLoopUntil(first + 499);
+    EXPECT_EQ(fixture.ripples().size(), 1u);
+    fixture.runLoopUntil(first + 500);
+    EXPECT_TRUE(fixture.ripples().empty());
+    EXPECT_EQ(fixture.runtime.droppedErrors, 0);
+}

@@ -147,6 +147,29 @@ TEST_F(SettingsStoreTest, ACorruptStoreCountsAsEmptyAndIsMovedAside)
     EXPECT_EQ(readStore(), (json{{"quality", "high"}}));
 }
 
+TEST_F(SettingsStoreTest, ADeeplyNestedKeyIsRefusedOnReadSoTheNextSaveSucceeds)
+{
+    // An unrelated key nested 100,000 levels deep once overflowed the stack at start-up or at the next save.
+    const std::string hostile = "{\"quality\": \"low\", \"junk\": " + std::string(100000, '[') +
+                                std::string(100000, ']') + "}";
+    writeStoreText(hostile);
+    GameSetting setting = invertedStartValues();
+    GameSettingsStore::restore(setting);
+    expectFlags(setting, START_VALUES);
+    EXPECT_FALSE(GameSettingsStore::storedQuality().has_value());
+
+    ASSERT_TRUE(GameSettingsStore::saveQualitySettings("high"));
+    EXPECT_EQ(readStore(), (json{{"quality", "high"}}));
+    int asideFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_temporary.path())) {
+        if (entry.path().filename().string().starts_with("gameSettings.json.corrupt-")) {
+            ++asideFiles;
+            EXPECT_EQ(readFile(entry.path().string()), hostile);
+        }
+    }
+    EXPECT_EQ(asideFiles, 1);
+}
+
 TEST_F(SettingsStoreTest, ApplyStoredQualitySetsOnlyAValidStoredQuality)
 {
     struct Case {

@@ -26,11 +26,12 @@ struct CommandForm {
     ScriptCommandKind kind;
     ArgumentForm form;
     const char* usage;
+    std::int64_t maximum = 0; ///< The largest Count; 0 for none.
 };
 
 constexpr CommandForm COMMAND_FORMS[] = {
-    {"wait", ScriptCommandKind::Wait, ArgumentForm::Count, "wait MS"},
-    {"frames", ScriptCommandKind::Frames, ArgumentForm::Count, "frames N"},
+    {"wait", ScriptCommandKind::Wait, ArgumentForm::Count, "wait MS", ScriptParser::MAX_WAIT_MS},
+    {"frames", ScriptCommandKind::Frames, ArgumentForm::Count, "frames N", ScriptParser::MAX_FRAMES},
     {"tap", ScriptCommandKind::Tap, ArgumentForm::Path, "tap PATH"},
     {"press", ScriptCommandKind::Press, ArgumentForm::Path, "press PATH"},
     {"release", ScriptCommandKind::Release, ArgumentForm::Path, "release PATH"},
@@ -116,8 +117,13 @@ std::string parseArguments(const CommandForm& form, const std::vector<std::strin
 
     switch (form.form) {
     case ArgumentForm::Count:
-        if (!parseCount(arguments[0], command.amount))
+        if (!parseCount(arguments[0], command.amount)) {
+            if (arguments[0].find_first_not_of("0123456789") == std::string::npos)
+                return std::string(form.name) + ": " + arguments[0] + " is past the most, " + std::to_string(form.maximum);
             return std::string(form.name) + ": expected a whole number of 0 or more, got '" + arguments[0] + "'";
+        }
+        if (form.maximum > 0 && command.amount > form.maximum)
+            return std::string(form.name) + ": " + arguments[0] + " is past the most, " + std::to_string(form.maximum);
         return {};
     case ArgumentForm::Path:
     case ArgumentForm::OptionalPath:

@@ -55,6 +55,12 @@ struct ScriptParseResult {
 /// skipped; every other line is one command whose words are separated by blanks.
 class ScriptParser {
 public:
+    /// The longest `wait`, one day of virtual time: a longer one would run for ever in practice, and near the
+    /// 64-bit limit the clock's sum would overflow.
+    static constexpr std::int64_t MAX_WAIT_MS = 24LL * 60 * 60 * 1000;
+    /// The most frames one `frames` runs: one day of display frames at 30 a second.
+    static constexpr std::int64_t MAX_FRAMES = 24LL * 60 * 60 * 30;
+
     /// Parses `text`; `fileName` is what error messages name.
     static ScriptParseResult parse(const std::string& text, const std::string& fileName);
     /// Reads and parses the file at `path`; an unreadable file is an error naming it.

@@ -85,7 +85,12 @@ TEST(ScriptParser, BadLinesNameTheFileAndLineAndKeepNoCommands)
         {"unit after the number", "\n\n\nwait 10ms\n", "s.script:4: wait: expected a whole number of 0 or more, got '10ms'"},
         {"explicit plus sign", "wait +10\n", "s.script:1: wait: expected a whole number of 0 or more, got '+10'"},
         {"number past 64 bits", "wait 99999999999999999999\n",
-         "s.script:1: wait: expected a whole number of 0 or more, got '99999999999999999999'"},
+         "s.script:1: wait: 99999999999999999999 is past the most, 86400000"},
+        // Near the 64-bit limit the clock's sum overflowed; well below it the wait ran for ever.
+        {"wait near the 64-bit limit", "wait 9223372036854775000\n",
+         "s.script:1: wait: 9223372036854775000 is past the most, 86400000"},
+        {"wait one past a day", "frames 1\nwait 86400001\n", "s.script:2: wait: 86400001 is past the most, 86400000"},
+        {"frames past a day of frames", "frames 2592001\n", "s.script:1: frames: 2592001 is past the most, 2592000"},
         {"extra word", "frames 2 3\n", "s.script:1: frames: too many arguments (usage: frames N)"},
         {"tap without a path", "tap\n", "s.script:1: tap: missing argument (usage: tap PATH)"},
         {"press with two paths", "press a b\n", "s.script:1: press: too many arguments (usage: press PATH)"},
@@ -110,6 +115,15 @@ TEST(ScriptParser, BadLinesNameTheFileAndLineAndKeepNoCommands)
         EXPECT_EQ(result.error, row.expected);
         EXPECT_TRUE(result.script.commands.empty());
     }
+}
+
+TEST(ScriptParser, WaitsAndFrameCountsUpToTheirMostAreTaken)
+{
+    auto result = ScriptParser::parse("wait 86400000\nframes 2592000\n", "s.script");
+    ASSERT_FALSE(result.isError()) << result.error;
+    ASSERT_EQ(result.script.commands.size(), 2u);
+    EXPECT_EQ(result.script.commands[0].amount, ScriptParser::MAX_WAIT_MS);
+    EXPECT_EQ(result.script.commands[1].amount, ScriptParser::MAX_FRAMES);
 }
 
 TEST(ScriptParser, FirstBadLineWinsAndLinesAfterItAreNotRead)
