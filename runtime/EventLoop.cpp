@@ -114,6 +114,10 @@ void EventLoop::runInBackground(std::function<Continuation()> job, JobFailure on
             // The text is taken here, on the worker; the failure path itself runs on the main thread.
             continuation = [onFailure = std::move(onFailure), error = describeError(std::current_exception())] { onFailure(error); };
         }
+        // What the job and its failure path hold (a sound, say) goes before the result is published: once the
+        // main thread runs the continuation, nothing of the job may still be alive on this worker.
+        job = nullptr;
+        onFailure = nullptr;
         {
             std::lock_guard lock(m_inboxMutex);
             m_inbox.push_back({due, std::move(continuation)});
