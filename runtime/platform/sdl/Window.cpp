@@ -53,6 +53,39 @@ static bool isDriverWithoutScreen(const char* driver)
     return !requested || !SDL_strstr(requested, driver);
 }
 
+// Mesa's software rasterisers (all the OpenGL there is under Xvfb or without a GPU driver) run OpenGL on the
+// CPU: each present becomes a software composite of the whole window on many threads, which costs more than
+// the drawing itself. SDL's own software renderer copies the picture once and sends it with shared memory.
+static bool isSoftwareOpenGl(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01; // GL_RENDERER
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name)
+        return false;
+    const char* text = reinterpret_cast<const char*>(name);
+    return SDL_strstr(text, "llvmpipe") || SDL_strstr(text, "softpipe") || SDL_strstr(text, "Software Rasterizer");
+}
+
+// SDL's default renderer, unless that is OpenGL on the CPU (see above); a renderer the user names with
+// SDL_RENDER_DRIVER is taken as it is.
+static SDL_Renderer* createRenderer(SDL_Window* window)
+{
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !isSoftwareOpenGl(renderer))
+        return renderer;
+    SDL_DestroyRenderer(renderer);
+    // The software renderer's window surface would otherwise be drawn through OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))
+        return software;
+    return SDL_CreateRenderer(window, -1, 0);
+}
+
 std::unique_ptr<Window> Window::open(std::string& reason, int width, int height)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -73,7 +106,7 @@ std::unique_ptr<Window> Window::open(std::string& reason, int width, int height)
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window->m_window, MINIMUM_WIDTH, MINIMUM_HEIGHT);
-    window->m_sdlRenderer = SDL_CreateRenderer(window->m_window, -1, 0);
+    window->m_sdlRenderer = createRenderer(window->m_window);
     if (!window->m_sdlRenderer) {
         reason = std::string("Window: cannot create a renderer: ") + SDL_GetError();
         return nullptr;
@@ -87,10 +120,8 @@ std::unique_ptr<Window> Window::open(std::string& reason, int width, int height)
         return nullptr;
     }
     SDL_SetTextureBlendMode(window->m_texture, SDL_BLENDMODE_NONE);
-    window->m_image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Stage::WIDTH, Stage::HEIGHT);
-    window->m_context = cairo_create(window->m_image);
-    if (cairo_status(window->m_context) != CAIRO_STATUS_SUCCESS) {
-        reason = std::string("Window: cannot create the drawing surface: ") + cairo_status_to_string(cairo_status(window->m_context));
+    if (std::string problem = window->m_canvas.problem(); !problem.empty()) {
+        reason = "Window: cannot create the drawing surface: " + problem;
         return nullptr;
     }
     return window;
@@ -98,10 +129,6 @@ std::unique_ptr<Window> Window::open(std::string& reason, int width, int height)
 
 Window::~Window()
 {
-    if (m_context)
-        cairo_destroy(m_context);
-    if (m_image)
-        cairo_surface_destroy(m_image);
     if (m_texture)
         SDL_DestroyTexture(m_texture);
     if (m_sdlRenderer)
@@ -127,8 +154,12 @@ void Window::handleEvent(const SDL_Event& event, Stage& stage)
         m_closeRequested = true;
         return;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE)
-            m_closeRequested = true;
+        handleWindowEvent(event);
+        return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        // The texture's contents may be gone.
+        m_needsWholeRedraw = true;
         return;
     case SDL_MOUSEBUTTONDOWN: {
         if (event.button.button != SDL_BUTTON_LEFT)
@@ -161,6 +192,25 @@ void Window::handleEvent(const SDL_Event& event, Stage& stage)
     }
 }
 
+void Window::handleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        m_closeRequested = true;
+        return;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+        m_needsWholeRedraw = true;
+        return;
+    default:
+        return;
+    }
+}
+
 void Window::pumpEvents(Stage& stage)
 {
     SDL_Event event;
@@ -178,30 +228,57 @@ void Window::waitForEvents(Stage& stage, int timeoutMs)
 
 void Window::present(const Clip* root, StageQuality quality, const StageOverlay& overlay)
 {
-    if (root) {
-        m_renderer.drawStage(m_context, *root, quality);
-    } else {
-        const Color& background = Renderer::BACKGROUND;
-        cairo_set_source_rgb(m_context, background.red, background.green, background.blue);
-        cairo_paint(m_context);
-    }
-    if (overlay) {
-        CairoStateSaver saver(m_context);
-        overlay(m_context);
-    }
-    cairo_surface_flush(m_image);
-    SDL_UpdateTexture(m_texture, nullptr, cairo_image_surface_get_data(m_image), cairo_image_surface_get_stride(m_image));
+    m_canvas.redrawAll(root, quality, overlay);
+    upload({});
+    show();
+    m_needsWholeRedraw = false;
+}
 
+bool Window::presentChanges(const Clip* root, StageQuality quality, const StageOverlay& overlay, StageDamage& damage)
+{
+    std::vector<PixelRect> areas = damage.collect();
+    if (m_fullRedraw || m_needsWholeRedraw) {
+        present(root, quality, overlay);
+        return true;
+    }
+    if (areas.empty())
+        return false;
+    m_canvas.redraw(root, quality, overlay, areas);
+    upload(areas);
+    show();
+    return true;
+}
+
+// Uploads the areas of the stage image to the texture; no areas uploads all of it.
+void Window::upload(const std::vector<PixelRect>& areas)
+{
+    if (areas.empty()) {
+        SDL_UpdateTexture(m_texture, nullptr, m_canvas.pixelAt(0, 0), m_canvas.stride());
+        return;
+    }
+    for (const PixelRect& area : areas) {
+        SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_UpdateTexture(m_texture, &rect, m_canvas.pixelAt(area.x, area.y), m_canvas.stride());
+    }
+}
+
+// After a present the renderer's back buffer holds nothing defined, so every present copies the whole texture.
+void Window::show()
+{
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(m_sdlRenderer, &outputWidth, &outputHeight);
     StageViewport target = StageViewport::fit(outputWidth, outputHeight);
     SDL_Rect destination{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
         static_cast<int>(std::lround(target.width)), static_cast<int>(std::lround(target.height))};
-    SDL_SetRenderDrawColor(m_sdlRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_sdlRenderer);
+    if (destination.x > 0 || destination.y > 0 || destination.w < outputWidth || destination.h < outputHeight) {
+        // The letterbox bars.
+        SDL_SetRenderDrawColor(m_sdlRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_sdlRenderer);
+    }
     SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, &destination);
     SDL_RenderPresent(m_sdlRenderer);
+    ++m_framesPresented;
 }
 
 } // namespace kb
