@@ -53,39 +53,6 @@ static bool isDriverWithoutScreen(const char* driver)
     return !requested || !SDL_strstr(requested, driver);
 }
 
-// Mesa's software rasterisers (all the OpenGL there is under Xvfb or without a GPU driver) run OpenGL on the
-// CPU: each present becomes a software composite of the whole window on many threads, which costs more than
-// the drawing itself. SDL's own software renderer copies the picture once and sends it with shared memory.
-static bool isSoftwareOpenGl(SDL_Renderer* renderer)
-{
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0)
-        return false;
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned int GL_RENDERER_NAME = 0x1F01; // GL_RENDERER
-    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
-    if (!name)
-        return false;
-    const char* text = reinterpret_cast<const char*>(name);
-    return SDL_strstr(text, "llvmpipe") || SDL_strstr(text, "softpipe") || SDL_strstr(text, "Software Rasterizer");
-}
-
-// SDL's default renderer, unless that is OpenGL on the CPU (see above); a renderer the user names with
-// SDL_RENDER_DRIVER is taken as it is.
-static SDL_Renderer* createRenderer(SDL_Window* window)
-{
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !isSoftwareOpenGl(renderer))
-        return renderer;
-    SDL_DestroyRenderer(renderer);
-    // The software renderer's window surface would otherwise be drawn through OpenGL again.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))
-        return software;
-    return SDL_CreateRenderer(window, -1, 0);
-}
-
 std::unique_ptr<Window> Window::open(std::string& reason, int width, int height)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -106,20 +73,9 @@ std::unique_ptr<Window> Window::open(std::string& reason, int width, int height)
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window->m_window, MINIMUM_WIDTH, MINIMUM_HEIGHT);
-    window->m_sdlRenderer = createRenderer(window->m_window);
-    if (!window->m_sdlRenderer) {
-        reason = std::string("Window: cannot create a renderer: ") + SDL_GetError();
+    window->m_presenter = StagePresenter::make(window->m_window, reason);
+    if (!window->m_presenter)
         return nullptr;
-    }
-    // The texture is at stage resolution; smooth it when the window scales it.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window->m_texture = SDL_CreateTexture(window->m_sdlRenderer, SDL_PIXELFORMAT_ARGB8888,
-        SDL_TEXTUREACCESS_STREAMING, Stage::WIDTH, Stage::HEIGHT);
-    if (!window->m_texture) {
-        reason = std::string("Window: cannot create the stage texture: ") + SDL_GetError();
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(window->m_texture, SDL_BLENDMODE_NONE);
     if (std::string problem = window->m_canvas.problem(); !problem.empty()) {
         reason = "Window: cannot create the drawing surface: " + problem;
         return nullptr;
@@ -129,10 +85,7 @@ std::unique_ptr<Window> Window::open(std::string& reason, int width, int height)
 
 Window::~Window()
 {
-    if (m_texture)
-        SDL_DestroyTexture(m_texture);
-    if (m_sdlRenderer)
-        SDL_DestroyRenderer(m_sdlRenderer);
+    m_presenter.reset();
     if (m_window) {
         SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -229,8 +182,8 @@ void Window::waitForEvents(Stage& stage, int timeoutMs)
 void Window::present(const Clip* root, StageQuality quality, const StageOverlay& overlay)
 {
     m_canvas.redrawAll(root, quality, overlay);
-    upload({});
-    show();
+    m_presenter->show(m_canvas, {});
+    ++m_framesPresented;
     m_needsWholeRedraw = false;
 }
 
@@ -244,41 +197,9 @@ bool Window::presentChanges(const Clip* root, StageQuality quality, const StageO
     if (areas.empty())
         return false;
     m_canvas.redraw(root, quality, overlay, areas);
-    upload(areas);
-    show();
-    return true;
-}
-
-// Uploads the areas of the stage image to the texture; no areas uploads all of it.
-void Window::upload(const std::vector<PixelRect>& areas)
-{
-    if (areas.empty()) {
-        SDL_UpdateTexture(m_texture, nullptr, m_canvas.pixelAt(0, 0), m_canvas.stride());
-        return;
-    }
-    for (const PixelRect& area : areas) {
-        SDL_Rect rect{area.x, area.y, area.width, area.height};
-        SDL_UpdateTexture(m_texture, &rect, m_canvas.pixelAt(area.x, area.y), m_canvas.stride());
-    }
-}
-
-// After a present the renderer's back buffer holds nothing defined, so every present copies the whole texture.
-void Window::show()
-{
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(m_sdlRenderer, &outputWidth, &outputHeight);
-    StageViewport target = StageViewport::fit(outputWidth, outputHeight);
-    SDL_Rect destination{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
-        static_cast<int>(std::lround(target.width)), static_cast<int>(std::lround(target.height))};
-    if (destination.x > 0 || destination.y > 0 || destination.w < outputWidth || destination.h < outputHeight) {
-        // The letterbox bars.
-        SDL_SetRenderDrawColor(m_sdlRenderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_sdlRenderer);
-    }
-    SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, &destination);
-    SDL_RenderPresent(m_sdlRenderer);
+    m_presenter->show(m_canvas, areas);
     ++m_framesPresented;
+    return true;
 }
 
 } // namespace kb

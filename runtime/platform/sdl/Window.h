@@ -6,6 +6,7 @@
 #include "runtime/platform/cairo/Renderer.h"
 #include "runtime/platform/cairo/Screenshot.h"
 #include "runtime/platform/cairo/StageCanvas.h"
+#include "runtime/platform/sdl/StagePresenter.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,8 +15,6 @@
 #include <string>
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace kb {
@@ -36,7 +35,8 @@ struct StageViewport {
 };
 
 /// The app's window, titled "Kelvit Belt". It keeps a picture of the stage at stage resolution (a cairo
-/// image, StageCanvas) and a streaming texture of it, which it scales into the letterboxed viewport. A frame
+/// image, StageCanvas) and shows it letterboxed (StagePresenter: a streaming texture, or the window surface
+/// where OpenGL runs on the CPU). A frame
 /// redraws and uploads only the areas the stage's damage record names, and presents nothing when nothing
 /// changed; it redraws the whole stage when the window was exposed, resized, moved to another display or lost
 /// its texture, and on every frame when full redraws are forced. Mouse button
@@ -84,16 +84,15 @@ public:
     /// The picture of the stage as last drawn, at stage resolution.
     cairo_surface_t* frameImage() const { return m_canvas.image(); }
     SDL_Window* sdlWindow() const { return m_window; }
+    /// How the picture reaches the screen ("surface", or "texture (<SDL renderer>)").
+    std::string presenterName() const { return m_presenter->name(); }
 
 private:
     Window() = default;
     void handleWindowEvent(const SDL_Event& event);
-    void upload(const std::vector<PixelRect>& areas);
-    void show();
 
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_sdlRenderer = nullptr;
-    SDL_Texture* m_texture = nullptr;
+    std::unique_ptr<StagePresenter> m_presenter;
     StageCanvas m_canvas;
     bool m_closeRequested = false;
     bool m_pressTaken = false;
