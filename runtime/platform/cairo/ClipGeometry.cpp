@@ -14,14 +14,10 @@ void applyTransform(cairo_matrix_t& matrix, const Transform& transform)
         cairo_matrix_scale(&matrix, transform.scaleX, transform.scaleY);
 }
 
-DeviceBox subtreeDeviceBox(const Clip& clip, const cairo_matrix_t& matrix)
+std::optional<Rect> subtreeDeviceBox(const Clip& clip, const cairo_matrix_t& matrix)
 {
     // cairo's matrix maps x' = xx*x + xy*y + x0, y' = yx*x + yy*y + y0.
-    std::optional<Rect> extent =
-        subtreeExtent(clip, Matrix{matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0, matrix.y0});
-    if (!extent)
-        return {};
-    return {extent->x, extent->y, extent->right(), extent->bottom(), false};
+    return subtreeExtent(clip, Matrix{matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0, matrix.y0});
 }
 
 } // namespace kb

@@ -6,23 +6,16 @@
 #include "runtime/DrawnExtent.h"
 
 #include <cairo.h>
+#include <optional>
 
 namespace kb {
-
-/// A box in device pixels; empty until a point is added.
-struct DeviceBox {
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-    bool empty = true;
-};
 
 /// Prepends `transform` (translate, rotate degrees, scale) to `matrix`, as cairo_translate and friends do.
 void applyTransform(cairo_matrix_t& matrix, const Transform& transform);
 
-/// The device box that the pictures of `clip` and its drawn descendants can touch, where `matrix` already
+/// The box in device pixels that the pictures of `clip` and its drawn descendants can touch, where `matrix` already
 /// holds `clip`'s own transform. Generous for text and strokes; never too small (see subtreeExtent).
-DeviceBox subtreeDeviceBox(const Clip& clip, const cairo_matrix_t& matrix);
+/// Nothing when nothing is drawn.
+std::optional<Rect> subtreeDeviceBox(const Clip& clip, const cairo_matrix_t& matrix);
 
 } // namespace kb

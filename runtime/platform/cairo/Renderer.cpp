@@ -82,10 +82,10 @@ void Renderer::drawStageTouching(cairo_t* context, const Clip& root, StageQualit
 
 bool Renderer::touchesArea(const Clip& clip, const cairo_matrix_t& matrix) const
 {
-    DeviceBox box = subtreeDeviceBox(clip, matrix);
+    std::optional<Rect> box = subtreeDeviceBox(clip, matrix);
     // The box is generous already; a pixel more covers the antialiased edge.
-    return !box.empty && box.left - 1 < m_area->right() && box.right + 1 > m_area->x && box.top - 1 < m_area->bottom()
-        && box.bottom + 1 > m_area->y;
+    return box && box->x - 1 < m_area->right() && box->right() + 1 > m_area->x && box->y - 1 < m_area->bottom()
+        && box->bottom() + 1 > m_area->y;
 }
 
 void Renderer::drawClip(cairo_t* context, const Clip& clip)
@@ -119,15 +119,15 @@ void Renderer::drawFaded(cairo_t* context, const Clip& clip, double alpha)
 {
     cairo_matrix_t matrix;
     cairo_get_matrix(context, &matrix);
-    DeviceBox box = subtreeDeviceBox(clip, matrix);
-    if (box.empty)
+    std::optional<Rect> box = subtreeDeviceBox(clip, matrix);
+    if (!box)
         return;
     CairoStateSaver saver(context);
     // A group is a surface as large as the clip region; bound it to the subtree so a small fade stays cheap.
     cairo_identity_matrix(context);
-    double left = std::floor(box.left) - 1;
-    double top = std::floor(box.top) - 1;
-    cairo_rectangle(context, left, top, std::ceil(box.right) + 1 - left, std::ceil(box.bottom) + 1 - top);
+    double left = std::floor(box->x) - 1;
+    double top = std::floor(box->y) - 1;
+    cairo_rectangle(context, left, top, std::ceil(box->right()) + 1 - left, std::ceil(box->bottom()) + 1 - top);
     cairo_clip(context);
     cairo_set_matrix(context, &matrix);
     cairo_push_group(context);
