@@ -103,8 +103,15 @@ static void addShape(Extent& extent, const Matrix& matrix, const Shape& shape)
 
 static void addSubtree(Extent& extent, const Clip& clip, const Matrix& matrix)
 {
-    for (const Shape* shape : clip.currentShapes())
-        addShape(extent, matrix, *shape);
+    // The symbol's shapes of the frame shown, without the list currentShapes() would allocate: this runs for
+    // every clip of a subtree on every change.
+    if (const Symbol* symbol = clip.symbol()) {
+        int frame = clip.currentFrame();
+        for (const Shape& shape : symbol->shapes) {
+            if (shape.firstFrame <= frame && frame <= shape.lastFrame)
+                addShape(extent, matrix, shape);
+        }
+    }
     for (const Clip::Ptr& child : clip.children()) {
         if (isDrawn(*child))
             addSubtree(extent, *child, matrix * child->localMatrix());

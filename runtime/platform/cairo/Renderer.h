@@ -31,9 +31,9 @@ public:
     void drawStage(cairo_t* context, const Clip& root, StageQuality quality);
 
     /// As drawStage, but only what can touch `area` (whole stage pixels, in a context that maps the stage one
-    /// to one): the background there, and every subtree whose drawn extent meets the area, drawn whole and
-    /// unclipped. The pixels of the area come out exactly as drawStage makes them (cairo rasterises a shape
-    /// that a clip cuts slightly differently inside the clip too); the pixels around it are left in any state.
+    /// to one): the background there, and the subtrees whose drawn extent meets the area, in the context's
+    /// clip. The pixels of the area come out as drawStage makes them in that clip; those around it are left in
+    /// any state.
     void drawStageTouching(cairo_t* context, const Clip& root, StageQuality quality, const PixelRect& area);
 
     /// Draws `clip` and its subtree in the context's current state, without background or quality set-up.

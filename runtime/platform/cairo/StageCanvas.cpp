@@ -28,25 +28,25 @@ std::string StageCanvas::problem() const
     return {};
 }
 
-// Two ways to redraw a part, both the same pixel for pixel as a whole redraw inside the part:
-// - clipped: the stage drawn with a clip of one box around the area, with room, and only the area copied in.
-//   cairo gives the pixels just inside a clip's edge a coverage slightly different from an unclipped
-//   drawing's, so the room keeps them out of the copy. Cheap: cairo rasterises no more than the box.
-// - touching: every subtree that can reach the area drawn whole and unclipped, then the area copied in. With
-//   its finest antialiasing cairo rasterises a shape that a clip cuts slightly differently inside the clip too,
-//   so the high quality takes this way.
+// A part is redrawn aside: the subtrees that can reach the area (Renderer::drawStageTouching), then only the
+// area copied into the picture, which comes out the same pixel for pixel as a whole redraw would make it.
+// At the low and medium qualities cairo is also clipped to one box around the area, so it rasterises no more
+// than that; it gives the pixels just inside a clip's edge a coverage slightly different from an unclipped
+// drawing's, so the box leaves room around the area. With its finest antialiasing cairo rasterises a shape
+// that a clip cuts slightly differently inside the clip too: the high quality draws those subtrees unclipped.
 static constexpr int ROOM = 8;
 
 void StageCanvas::drawPart(const Clip* root, StageQuality quality, const StageOverlay& overlay, const PixelRect& area)
 {
     CairoStateSaver saver(m_scratchContext);
-    if (root && quality == StageQuality::High) {
-        m_renderer.drawStageTouching(m_scratchContext, *root, quality, area);
-    } else {
+    if (quality != StageQuality::High) {
         cairo_rectangle(m_scratchContext, area.x - ROOM, area.y - ROOM, area.width + 2 * ROOM, area.height + 2 * ROOM);
         cairo_clip(m_scratchContext);
-        drawWhole(m_scratchContext, root, quality);
     }
+    if (root)
+        m_renderer.drawStageTouching(m_scratchContext, *root, quality, area);
+    else
+        drawWhole(m_scratchContext, root, quality);
     if (overlay)
         overlay(m_scratchContext);
 }
