@@ -1,7 +1,5 @@
-// The SDL2 window: letterboxed stage, cairo image uploaded to a streaming texture, mouse as the finger.
+// The SDL2 window: the kept stage picture redrawn where it changed and shown letterboxed, the mouse as the finger.
 #include "runtime/platform/sdl/Window.h"
-
-#include "runtime/platform/cairo/CairoStateSaver.h"
 
 #include <SDL.h>
 
