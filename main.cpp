@@ -81,6 +81,13 @@ std::string missingDisplayReason()
     return "neither DISPLAY nor WAYLAND_DISPLAY is set";
 }
 
+// KELVITBELT_FULL_REDRAW set to anything but "" or "0" forces the window's full redraws, as --full-redraw does.
+bool isFullRedrawForced()
+{
+    const char* value = std::getenv("KELVITBELT_FULL_REDRAW");
+    return value && *value && std::string(value) != "0";
+}
+
 std::unique_ptr<Window> openWindow(std::string& reason)
 {
     reason = missingDisplayReason();
@@ -149,6 +156,7 @@ int runWindow(const CommandLine& options, Prepared& prepared, ClassRegistry& reg
         if (Banner::current().isShown())
             Renderer::drawBannerPlaceholder(context, Banner::current().unitId());
     };
+    window->setFullRedraw(options.fullRedraw || isFullRedrawForced());
     runWindowLoop(*window, loop, stage, banner);
     return EXIT_OK;
 }

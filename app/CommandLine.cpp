@@ -6,7 +6,7 @@ namespace kb {
 const char* CommandLine::usage()
 {
     return "usage: kelvitbelt [--headless] [--script FILE] [--trace FILE|-] [--assets DIR] [--store DIR]\n"
-           "                  [--audio-out FILE.wav] [--platform=headless|window]\n"
+           "                  [--audio-out FILE.wav] [--platform=headless|window] [--full-redraw]\n"
            "See docs/headless.md.\n";
 }
 
@@ -37,6 +37,12 @@ std::string CommandLine::parse(const std::vector<std::string>& arguments)
 
         if (option == "--help" || option == "-h") {
             showHelp = true;
+            continue;
+        }
+        if (option == "--full-redraw") {
+            if (hasInlineValue)
+                return "--full-redraw takes no value";
+            fullRedraw = true;
             continue;
         }
         if (option == "--headless") {

@@ -20,6 +20,9 @@ struct CommandLine {
     std::string assetsDirectory;
     std::string storeDirectory;
     std::string audioOutPath;
+    /// The window redraws the whole stage on every frame instead of only what changed (for comparison, or as
+    /// a fallback). Headless runs draw only screenshots, always whole.
+    bool fullRedraw = false;
     bool showHelp = false;
 
     /// Parses the arguments after the program name. Options take their value as the next word or after "=".

@@ -1,6 +1,8 @@
 // The banner placeholder's state: initialise, then show for a unit id; either step can be made to fail.
 #include "runtime/Banner.h"
 
+#include "runtime/Stage.h"
+
 #include <cassert>
 
 namespace kb {
@@ -41,6 +43,9 @@ bool Banner::show(const std::string& unitId)
         return false;
     m_unitId = unitId;
     m_shown = true;
+    // The window draws the placeholder over the stage: its place there is to be drawn again.
+    if (Stage::hasCurrent())
+        Stage::current().damage().invalidate({0, 0, WIDTH, HEIGHT});
     return true;
 }
 

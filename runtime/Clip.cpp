@@ -133,10 +133,18 @@ int Clip::childIndex(const Clip& child) const
     return -1;
 }
 
+void Clip::noteDrawChange()
+{
+    Clip* top = root();
+    if (top->m_stage)
+        top->m_stage->damage().noteChange(*this);
+}
+
 void Clip::detachFromParent()
 {
     if (!m_parent)
         return;
+    noteDrawChange();
     auto& siblings = m_parent->m_children;
     // Searched from the top, where clips added last (and so often removed first) lie.
     auto onTop = std::find_if(siblings.rbegin(), siblings.rend(),
@@ -196,6 +204,7 @@ void Clip::addChildAt(Ptr child, int index)
         m_touchlessOnTop = -1;
     else if (m_touchlessOnTop >= 0)
         m_touchlessOnTop = added->isVisible() && added->isTouchEnabled() ? 0 : m_touchlessOnTop + 1;
+    added->noteDrawChange();
     added->noteAttached();
 }
 
@@ -220,9 +229,42 @@ void Clip::swapChildren(const Ptr& first, const Ptr& second)
     int secondIndex = second ? childIndex(*second) : -1;
     if (firstIndex < 0 || secondIndex < 0)
         throw ClipError(ClipErrorKind::NoSuchChild, "swapChildren: not a child of " + m_className);
+    if (firstIndex != secondIndex) {
+        first->noteDrawChange();
+        second->noteDrawChange();
+    }
     std::swap(m_children[static_cast<std::size_t>(firstIndex)],
               m_children[static_cast<std::size_t>(secondIndex)]);
     m_touchlessOnTop = -1;
+}
+
+// --- Display properties -----------------------------------------------------------------------------------
+
+void Clip::setTransformField(double Transform::*field, double value)
+{
+    if (m_transform.*field == value)
+        return;
+    noteDrawChange();
+    m_transform.*field = value;
+}
+
+void Clip::setTransform(const Transform& transform)
+{
+    const Transform& now = m_transform;
+    if (now.x == transform.x && now.y == transform.y && now.scaleX == transform.scaleX && now.scaleY == transform.scaleY
+        && now.rotation == transform.rotation && now.alpha == transform.alpha)
+        return;
+    noteDrawChange();
+    m_transform = transform;
+}
+
+void Clip::setVisible(bool visible)
+{
+    if (m_visible == visible)
+        return;
+    noteDrawChange();
+    m_visible = visible;
+    forgetTouchlessCount();
 }
 
 // --- Touch ------------------------------------------------------------------------------------------------

@@ -142,26 +142,22 @@ public:
 
     // --- Display properties -----------------------------------------------------------------------------
     const Transform& transform() const { return m_transform; }
-    void setTransform(const Transform& transform) { m_transform = transform; }
+    void setTransform(const Transform& transform);
     double x() const { return m_transform.x; }
     double y() const { return m_transform.y; }
     double scaleX() const { return m_transform.scaleX; }
     double scaleY() const { return m_transform.scaleY; }
     double rotation() const { return m_transform.rotation; }
     double alpha() const { return m_transform.alpha; }
-    void setX(double value) { m_transform.x = value; }
-    void setY(double value) { m_transform.y = value; }
-    void setScaleX(double value) { m_transform.scaleX = value; }
-    void setScaleY(double value) { m_transform.scaleY = value; }
-    void setRotation(double degrees) { m_transform.rotation = degrees; }
-    void setAlpha(double value) { m_transform.alpha = value; }
+    void setX(double value) { setTransformField(&Transform::x, value); }
+    void setY(double value) { setTransformField(&Transform::y, value); }
+    void setScaleX(double value) { setTransformField(&Transform::scaleX, value); }
+    void setScaleY(double value) { setTransformField(&Transform::scaleY, value); }
+    void setRotation(double degrees) { setTransformField(&Transform::rotation, degrees); }
+    void setAlpha(double value) { setTransformField(&Transform::alpha, value); }
     /// Visibility covers the whole subtree; a hidden subtree is not drawn and takes no touches.
     bool isVisible() const { return m_visible; }
-    void setVisible(bool visible)
-    {
-        m_visible = visible;
-        forgetTouchlessCount();
-    }
+    void setVisible(bool visible);
     /// Touch enabling covers the whole subtree; a disabled subtree lets touches through to what lies under it.
     bool isTouchEnabled() const { return m_touchEnabled; }
     void setTouchEnabled(bool enabled)
@@ -213,6 +209,7 @@ protected:
 private:
     friend class ClassRegistry;
     friend class Stage;
+    friend class StageDamage;
 
     struct TouchRegistration {
         TouchKind kind;
@@ -246,6 +243,9 @@ private:
         if (m_parent)
             m_parent->m_touchlessOnTop = -1;
     }
+    /// Before any change to what this clip draws: tells the stage's damage record, if the clip is on a stage.
+    void noteDrawChange();
+    void setTransformField(double Transform::*field, double value);
     void noteAttached();
     bool isPlacedHere(const Clip& child) const { return child.m_parent == this && child.m_placedBy == this; }
     void collectBounds(const Matrix& toStage, std::optional<Rect>& bounds) const;
@@ -278,6 +278,7 @@ private:
     std::size_t m_placementIndex = 0;                  ///< Its placement there, when m_placedBy is set.
     std::vector<TouchRegistration> m_touchHandlers;
     std::uint64_t m_creationOrder = 0;
+    std::uint64_t m_damageRound = 0; ///< The stage damage round that last recorded this clip (StageDamage).
 };
 
 /// The interface `Interface` of `clip`: the operations other clips call on it by name. Throws ClipError

@@ -102,10 +102,25 @@ void Clip::moveByCode(int frame, bool play)
     enterFrame(frame, true);
 }
 
+// True when the symbol shows the same pictures on both frames (a held frame): moving between them changes
+// nothing on screen by itself.
+static bool showsSameShapes(const Symbol* symbol, int first, int second)
+{
+    if (!symbol)
+        return true;
+    return std::all_of(symbol->shapes.begin(), symbol->shapes.end(), [&](const Shape& shape) {
+        bool onFirst = shape.firstFrame <= first && first <= shape.lastFrame;
+        bool onSecond = shape.firstFrame <= second && second <= shape.lastFrame;
+        return onFirst == onSecond;
+    });
+}
+
 void Clip::enterFrame(int frame, bool runScript)
 {
     if (frame == m_currentFrame)
         return; // Showing the frame already shown is not an entry.
+    if (!showsSameShapes(m_symbol, m_currentFrame, frame))
+        noteDrawChange();
     m_currentFrame = frame;
     applyStopMarker();
     if (!runScript) {
@@ -225,8 +240,8 @@ void Clip::updatePlacedChildren()
         Transform transform;
         bool visible = true;
         if (placedStateAt(placements[i], m_currentFrame, transform, visible)) {
-            instance->m_transform = transform;
-            instance->m_visible = visible;
+            instance->setTransform(transform);
+            instance->setVisible(visible);
         }
     }
 }

@@ -67,8 +67,16 @@ std::int64_t Stage::frameDueMs(std::uint64_t frameIndex)
     return static_cast<std::int64_t>(frameIndex * 1000 / FRAMES_PER_SECOND);
 }
 
+void Stage::setQuality(StageQuality quality)
+{
+    if (quality != m_quality)
+        m_damage.invalidateAll();
+    m_quality = quality;
+}
+
 void Stage::setRoot(Clip::Ptr root)
 {
+    m_damage.invalidateAll();
     if (m_root)
         m_root->m_stage = nullptr;
     m_root = std::move(root);

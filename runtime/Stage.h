@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/Clip.h"
+#include "runtime/StageDamage.h"
 
 #include <cstdint>
 #include <functional>
@@ -76,7 +77,11 @@ public:
     void removeScreenTapListener(const HandlerKey& key);
 
     StageQuality quality() const { return m_quality; }
-    void setQuality(StageQuality quality) { m_quality = quality; }
+    /// A new quality changes every antialiased edge: the whole stage is damaged.
+    void setQuality(StageQuality quality);
+
+    /// What changed on the picture since the window last drew it (off unless the window tracks it).
+    StageDamage& damage() { return m_damage; }
 
     /// Bookkeeping the clips report: `clip` awaits its first-frame set-up. Not for app code.
     void noteCreated(Clip& clip);
@@ -111,6 +116,7 @@ private:
     Clip::Ptr m_root;
     std::uint64_t m_frameCount = 0;
     StageQuality m_quality = StageQuality::Medium;
+    StageDamage m_damage;
     std::vector<FrameCallback> m_frameCallbacks;
     bool m_runningFrameCallbacks = false;
     std::vector<CallbackChange> m_deferredCallbackChanges;

@@ -218,3 +218,46 @@ TEST(WindowApp, OpensDrawsTakesTheMouseAsTheFingerAndCloses)
     EXPECT_EQ(pixelAt(window->frameImage(), 100, 100), pixelOf(Color{1, 0, 0, 1}));
     EXPECT_EQ(pixelAt(window->frameImage(), 300, 300), pixelOf(Renderer::BACKGROUND));
 }
+
+TEST(WindowApp, PresentsOnlyWhatChangedAndEverythingWhenForced)
+{
+    if (!hasDisplay())
+        GTEST_SKIP() << "no display (run under xvfb-run to see the window)";
+
+    EventLoop loop(EventLoop::ClockKind::Real);
+    Stage stage;
+    PictureClips clips;
+    auto root = clips.make("root", {});
+    Transform start;
+    start.x = 20;
+    start.y = 20;
+    auto box = clips.make("box", {rectShape(0, 0, 40, 40, Color{1, 0, 0, 1})}, start);
+    root->addChild(box);
+    stage.setRoot(root);
+    std::string reason;
+    std::unique_ptr<Window> window = Window::open(reason);
+    ASSERT_NE(window, nullptr) << reason;
+
+    // A still stage in the real loop: the first frame and whatever the window system exposes, and the move.
+    loop.scheduleAfter(300, [&] { box->setX(300); });
+    loop.scheduleAfter(600, [&] { window->requestClose(); });
+    std::uint64_t frames = runWindowLoop(*window, loop, stage);
+    EXPECT_GE(frames, 9u);
+    EXPECT_LE(window->framesPresented(), 4u) << "of " << frames << " frames, through " << window->presenterName();
+    EXPECT_EQ(pixelAt(window->frameImage(), 320, 40), pixelOf(Color{1, 0, 0, 1}));
+    EXPECT_EQ(pixelAt(window->frameImage(), 40, 40), pixelOf(Renderer::BACKGROUND));
+
+    stage.damage().setTracking(true);
+    stage.damage().collect();
+    EXPECT_FALSE(window->presentChanges(stage.root().get(), stage.quality(), {}, stage.damage()));
+    box->setY(400);
+    EXPECT_TRUE(window->presentChanges(stage.root().get(), stage.quality(), {}, stage.damage()));
+    EXPECT_EQ(pixelAt(window->frameImage(), 320, 420), pixelOf(Color{1, 0, 0, 1}));
+    EXPECT_EQ(pixelAt(window->frameImage(), 320, 40), pixelOf(Renderer::BACKGROUND));
+
+    window->setFullRedraw(true);
+    std::uint64_t presented = window->framesPresented();
+    for (int index = 0; index < 3; ++index)
+        EXPECT_TRUE(window->presentChanges(stage.root().get(), stage.quality(), {}, stage.damage()));
+    EXPECT_EQ(window->framesPresented(), presented + 3);
+}

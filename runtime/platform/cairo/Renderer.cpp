@@ -44,20 +44,48 @@ static void setSource(cairo_t* context, const Color& color)
     cairo_set_source_rgba(context, color.red, color.green, color.blue, color.alpha);
 }
 
-void Renderer::drawStage(cairo_t* context, const Clip& root, StageQuality quality)
+void Renderer::setUp(cairo_t* context, StageQuality quality)
 {
-    CairoStateSaver saver(context);
     cairo_antialias_t antialias = antialiasFor(quality);
     cairo_set_antialias(context, antialias);
     // Glyphs know no "fast" or "best"; gray coverage is the smooth setting for text.
     cairo_font_options_set_antialias(m_fontOptions, antialias == CAIRO_ANTIALIAS_NONE ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
     cairo_set_font_options(context, m_fontOptions);
-
     cairo_rectangle(context, 0, 0, Stage::WIDTH, Stage::HEIGHT);
     cairo_clip(context);
+}
+
+void Renderer::drawStage(cairo_t* context, const Clip& root, StageQuality quality)
+{
+    CairoStateSaver saver(context);
+    setUp(context, quality);
     setSource(context, BACKGROUND);
     cairo_paint(context);
     drawClip(context, root);
+}
+
+void Renderer::drawStageTouching(cairo_t* context, const Clip& root, StageQuality quality, const PixelRect& area)
+{
+    CairoStateSaver saver(context);
+    setUp(context, quality);
+    {
+        CairoStateSaver backgroundSaver(context);
+        cairo_rectangle(context, area.x, area.y, area.width, area.height);
+        cairo_clip(context);
+        setSource(context, BACKGROUND);
+        cairo_paint(context);
+    }
+    m_area = &area;
+    drawClip(context, root);
+    m_area = nullptr;
+}
+
+bool Renderer::touchesArea(const Clip& clip, const cairo_matrix_t& matrix) const
+{
+    std::optional<Rect> box = subtreeDeviceBox(clip, matrix);
+    // The box is generous already; a pixel more covers the antialiased edge.
+    return box && box->x - 1 < m_area->right() && box->right() + 1 > m_area->x && box->y - 1 < m_area->bottom()
+        && box->bottom() + 1 > m_area->y;
 }
 
 void Renderer::drawClip(cairo_t* context, const Clip& clip)
@@ -68,6 +96,8 @@ void Renderer::drawClip(cairo_t* context, const Clip& clip)
     cairo_get_matrix(context, &saved);
     cairo_matrix_t matrix = saved;
     applyTransform(matrix, clip.transform());
+    if (m_area && !touchesArea(clip, matrix))
+        return;
     cairo_set_matrix(context, &matrix);
     double alpha = clip.alpha();
     if (alpha < 1)
@@ -89,15 +119,15 @@ void Renderer::drawFaded(cairo_t* context, const Clip& clip, double alpha)
 {
     cairo_matrix_t matrix;
     cairo_get_matrix(context, &matrix);
-    DeviceBox box = subtreeDeviceBox(clip, matrix);
-    if (box.empty)
+    std::optional<Rect> box = subtreeDeviceBox(clip, matrix);
+    if (!box)
         return;
     CairoStateSaver saver(context);
     // A group is a surface as large as the clip region; bound it to the subtree so a small fade stays cheap.
     cairo_identity_matrix(context);
-    double left = std::floor(box.left) - 1;
-    double top = std::floor(box.top) - 1;
-    cairo_rectangle(context, left, top, std::ceil(box.right) + 1 - left, std::ceil(box.bottom) + 1 - top);
+    double left = std::floor(box->x) - 1;
+    double top = std::floor(box->y) - 1;
+    cairo_rectangle(context, left, top, std::ceil(box->right()) + 1 - left, std::ceil(box->bottom()) + 1 - top);
     cairo_clip(context);
     cairo_set_matrix(context, &matrix);
     cairo_push_group(context);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/Stage.h"
+#include "runtime/StageDamage.h"
 
 #include <cairo.h>
 #include <string>
@@ -29,6 +30,12 @@ public:
     /// the stage. The context's state is left as it was.
     void drawStage(cairo_t* context, const Clip& root, StageQuality quality);
 
+    /// As drawStage, but only what can touch `area` (whole stage pixels, in a context that maps the stage one
+    /// to one): the background there, and the subtrees whose drawn extent meets the area, in the context's
+    /// clip. The pixels of the area come out as drawStage makes them in that clip; those around it are left in
+    /// any state.
+    void drawStageTouching(cairo_t* context, const Clip& root, StageQuality quality, const PixelRect& area);
+
     /// Draws `clip` and its subtree in the context's current state, without background or quality set-up.
     void drawClip(cairo_t* context, const Clip& clip);
 
@@ -40,6 +47,8 @@ public:
     static cairo_antialias_t antialiasFor(StageQuality quality);
 
 private:
+    void setUp(cairo_t* context, StageQuality quality);
+    bool touchesArea(const Clip& clip, const cairo_matrix_t& matrix) const;
     void drawShape(cairo_t* context, const Shape& shape);
     void drawText(cairo_t* context, const Shape& shape);
     void drawFaded(cairo_t* context, const Clip& clip, double alpha);
@@ -47,6 +56,7 @@ private:
 
     cairo_font_face_t* m_fontFace = nullptr;
     cairo_font_options_t* m_fontOptions = nullptr;
+    const PixelRect* m_area = nullptr; ///< While drawStageTouching runs.
 };
 
 } // namespace kb

@@ -15,6 +15,8 @@ void VirtualTimeDriver::runNextFrame()
     // A frame left overdue by code that moved the loop on by itself runs now: time never runs backwards.
     m_loop.runUntil(std::max(nextFrameDueMs(), m_loop.nowMs()));
     m_stage.runDisplayFrame();
+    if (m_frameObserver)
+        m_frameObserver();
 }
 
 void VirtualTimeDriver::runFrames(std::int64_t count)

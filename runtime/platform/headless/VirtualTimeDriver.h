@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace kb {
 
@@ -26,11 +27,15 @@ public:
     /// next command, after the events due at that moment, as it would in any case.
     void advanceBy(std::int64_t ms);
 
+    /// Called after every display frame the driver runs, where the window would draw (nullptr: nothing).
+    void setFrameObserver(std::function<void()> observer) { m_frameObserver = std::move(observer); }
+
 private:
     void runNextFrame();
 
     Stage& m_stage;
     EventLoop& m_loop;
+    std::function<void()> m_frameObserver;
 };
 
 } // namespace kb

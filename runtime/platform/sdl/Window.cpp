@@ -1,7 +1,5 @@
-// The SDL2 window: letterboxed stage, cairo image uploaded to a streaming texture, mouse as the finger.
+// The SDL2 window: the kept stage picture redrawn where it changed and shown letterboxed, the mouse as the finger.
 #include "runtime/platform/sdl/Window.h"
-
-#include "runtime/platform/cairo/CairoStateSaver.h"
 
 #include <SDL.h>
 
@@ -73,24 +71,11 @@ std::unique_ptr<Window> Window::open(std::string& reason, int width, int height)
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window->m_window, MINIMUM_WIDTH, MINIMUM_HEIGHT);
-    window->m_sdlRenderer = SDL_CreateRenderer(window->m_window, -1, 0);
-    if (!window->m_sdlRenderer) {
-        reason = std::string("Window: cannot create a renderer: ") + SDL_GetError();
+    window->m_presenter = StagePresenter::make(window->m_window, reason);
+    if (!window->m_presenter)
         return nullptr;
-    }
-    // The texture is at stage resolution; smooth it when the window scales it.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window->m_texture = SDL_CreateTexture(window->m_sdlRenderer, SDL_PIXELFORMAT_ARGB8888,
-        SDL_TEXTUREACCESS_STREAMING, Stage::WIDTH, Stage::HEIGHT);
-    if (!window->m_texture) {
-        reason = std::string("Window: cannot create the stage texture: ") + SDL_GetError();
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(window->m_texture, SDL_BLENDMODE_NONE);
-    window->m_image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Stage::WIDTH, Stage::HEIGHT);
-    window->m_context = cairo_create(window->m_image);
-    if (cairo_status(window->m_context) != CAIRO_STATUS_SUCCESS) {
-        reason = std::string("Window: cannot create the drawing surface: ") + cairo_status_to_string(cairo_status(window->m_context));
+    if (std::string problem = window->m_canvas.problem(); !problem.empty()) {
+        reason = "Window: cannot create the drawing surface: " + problem;
         return nullptr;
     }
     return window;
@@ -98,14 +83,7 @@ std::unique_ptr<Window> Window::open(std::string& reason, int width, int height)
 
 Window::~Window()
 {
-    if (m_context)
-        cairo_destroy(m_context);
-    if (m_image)
-        cairo_surface_destroy(m_image);
-    if (m_texture)
-        SDL_DestroyTexture(m_texture);
-    if (m_sdlRenderer)
-        SDL_DestroyRenderer(m_sdlRenderer);
+    m_presenter.reset();
     if (m_window) {
         SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -127,8 +105,12 @@ void Window::handleEvent(const SDL_Event& event, Stage& stage)
         m_closeRequested = true;
         return;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE)
-            m_closeRequested = true;
+        handleWindowEvent(event);
+        return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        // The texture's contents may be gone.
+        m_needsWholeRedraw = true;
         return;
     case SDL_MOUSEBUTTONDOWN: {
         if (event.button.button != SDL_BUTTON_LEFT)
@@ -161,6 +143,25 @@ void Window::handleEvent(const SDL_Event& event, Stage& stage)
     }
 }
 
+void Window::handleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        m_closeRequested = true;
+        return;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+        m_needsWholeRedraw = true;
+        return;
+    default:
+        return;
+    }
+}
+
 void Window::pumpEvents(Stage& stage)
 {
     SDL_Event event;
@@ -178,30 +179,25 @@ void Window::waitForEvents(Stage& stage, int timeoutMs)
 
 void Window::present(const Clip* root, StageQuality quality, const StageOverlay& overlay)
 {
-    if (root) {
-        m_renderer.drawStage(m_context, *root, quality);
-    } else {
-        const Color& background = Renderer::BACKGROUND;
-        cairo_set_source_rgb(m_context, background.red, background.green, background.blue);
-        cairo_paint(m_context);
-    }
-    if (overlay) {
-        CairoStateSaver saver(m_context);
-        overlay(m_context);
-    }
-    cairo_surface_flush(m_image);
-    SDL_UpdateTexture(m_texture, nullptr, cairo_image_surface_get_data(m_image), cairo_image_surface_get_stride(m_image));
+    m_canvas.redrawAll(root, quality, overlay);
+    m_presenter->show(m_canvas, {});
+    ++m_framesPresented;
+    m_needsWholeRedraw = false;
+}
 
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(m_sdlRenderer, &outputWidth, &outputHeight);
-    StageViewport target = StageViewport::fit(outputWidth, outputHeight);
-    SDL_Rect destination{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
-        static_cast<int>(std::lround(target.width)), static_cast<int>(std::lround(target.height))};
-    SDL_SetRenderDrawColor(m_sdlRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_sdlRenderer);
-    SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, &destination);
-    SDL_RenderPresent(m_sdlRenderer);
+bool Window::presentChanges(const Clip* root, StageQuality quality, const StageOverlay& overlay, StageDamage& damage)
+{
+    std::vector<PixelRect> areas = damage.collect();
+    if (m_fullRedraw || m_needsWholeRedraw) {
+        present(root, quality, overlay);
+        return true;
+    }
+    if (areas.empty())
+        return false;
+    m_canvas.redraw(root, quality, overlay, areas);
+    m_presenter->show(m_canvas, areas);
+    ++m_framesPresented;
+    return true;
 }
 
 } // namespace kb

@@ -5,13 +5,16 @@
 #include "runtime/Stage.h"
 #include "runtime/platform/cairo/Renderer.h"
 #include "runtime/platform/cairo/Screenshot.h"
+#include "runtime/platform/cairo/StageCanvas.h"
+#include "runtime/platform/sdl/StagePresenter.h"
+
+#include <cstdint>
+#include <vector>
 
 #include <memory>
 #include <string>
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace kb {
@@ -31,8 +34,12 @@ struct StageViewport {
     void mapToStage(double windowX, double windowY, double& stageX, double& stageY) const;
 };
 
-/// The app's window, titled "Kelvit Belt". Each present() draws the stage at stage resolution into a cairo
-/// image, uploads it to a streaming texture and scales that into the letterboxed viewport. Mouse button
+/// The app's window, titled "Kelvit Belt". It keeps a picture of the stage at stage resolution (a cairo
+/// image, StageCanvas) and shows it letterboxed (StagePresenter: a streaming texture, or the window surface
+/// where OpenGL runs on the CPU). A frame
+/// redraws and uploads only the areas the stage's damage record names, and presents nothing when nothing
+/// changed; it redraws the whole stage when the window was exposed, resized, moved to another display or lost
+/// its texture, and on every frame when full redraws are forced. Mouse button
 /// presses and releases of the left button become Stage::pressAt and releaseAt in stage coordinates. A press
 /// in the letterbox is ignored, and so is a release there, unless it ends a press the stage took: that release
 /// is delivered at its point beyond the stage's edge, so the stage sees the press end; the pressed clip, not
@@ -59,26 +66,39 @@ public:
     /// Waits up to `timeoutMs` for an SDL event and handles it with any others queued. A timeout of 0 polls.
     void waitForEvents(Stage& stage, int timeoutMs);
 
-    /// Draws the stage (and `overlay` over it), uploads and shows it. A null root shows the background.
+    /// Draws the whole stage (and `overlay` over it), uploads and shows it. A null root shows the background.
     void present(const Clip* root, StageQuality quality, const StageOverlay& overlay = {});
+    /// Draws, uploads and shows what `damage` collects: only the areas it names, the whole stage when the
+    /// window needs it (see above), nothing at all when nothing changed. Returns true when it presented.
+    bool presentChanges(const Clip* root, StageQuality quality, const StageOverlay& overlay, StageDamage& damage);
+
+    /// Forces every presentChanges() to redraw, upload and present the whole stage, as for comparison or as a
+    /// fallback.
+    void setFullRedraw(bool full) { m_fullRedraw = full; }
+    bool isFullRedraw() const { return m_fullRedraw; }
+    /// Frames presented since the window opened.
+    std::uint64_t framesPresented() const { return m_framesPresented; }
 
     /// The stage's place in window coordinates (those of mouse events), for the current window size.
     StageViewport viewport() const;
-    /// The image the last present() drew, at stage resolution.
-    cairo_surface_t* frameImage() const { return m_image; }
+    /// The picture of the stage as last drawn, at stage resolution.
+    cairo_surface_t* frameImage() const { return m_canvas.image(); }
     SDL_Window* sdlWindow() const { return m_window; }
+    /// How the picture reaches the screen ("surface", or "texture (<SDL renderer>)").
+    std::string presenterName() const { return m_presenter->name(); }
 
 private:
     Window() = default;
+    void handleWindowEvent(const SDL_Event& event);
 
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_sdlRenderer = nullptr;
-    SDL_Texture* m_texture = nullptr;
-    cairo_surface_t* m_image = nullptr;
-    cairo_t* m_context = nullptr;
-    Renderer m_renderer;
+    std::unique_ptr<StagePresenter> m_presenter;
+    StageCanvas m_canvas;
     bool m_closeRequested = false;
     bool m_pressTaken = false;
+    bool m_fullRedraw = false;
+    bool m_needsWholeRedraw = true; ///< Nothing drawn yet, or the window's contents were lost.
+    std::uint64_t m_framesPresented = 0;
 };
 
 } // namespace kb

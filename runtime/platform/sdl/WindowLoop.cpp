@@ -39,6 +39,7 @@ std::uint64_t runWindowLoop(Window& window, EventLoop& loop, Stage& stage, const
     assert(!loop.isVirtual() && "the window loop runs on the wall clock");
     std::uint64_t framesRun = 0;
     FramePacer pacer(loop.nowMs(), stage.frameCount());
+    stage.damage().setTracking(true);
     while (!window.isCloseRequested()) {
         loop.runUntil(loop.nowMs());
         window.pumpEvents(stage);
@@ -51,9 +52,10 @@ std::uint64_t runWindowLoop(Window& window, EventLoop& loop, Stage& stage, const
         }
         stage.runDisplayFrame();
         ++framesRun;
-        window.present(stage.root().get(), stage.quality(), overlay);
+        window.presentChanges(stage.root().get(), stage.quality(), overlay, stage.damage());
         pacer.skipAheadIfBehind(loop.nowMs(), stage.frameCount());
     }
+    stage.damage().setTracking(false);
     return framesRun;
 }
 

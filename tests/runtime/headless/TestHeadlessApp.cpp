@@ -159,6 +159,7 @@ TEST_F(HeadlessAppTest, BadCommandLineIsAUsageError)
         {"--script", "--script needs a value"},
         {"--platform=phone", "unknown platform 'phone'"},
         {"--platform=window --headless", "cannot be combined"},
+        {"--full-redraw=yes", "--full-redraw takes no value"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.arguments);
