@@ -253,6 +253,24 @@ TEST_P(AudioBackendContract, PlayedSoundCompletesOnceAndAStoppedOneNever)
     EXPECT_EQ(m_mixer->activeChannelCount(), 0);
 }
 
+// A backend may rest while nothing sounds; a play after such a stretch, and another after the first has ended,
+// still sounds for its whole length, neither cut short by the blocks the rest skipped nor held back.
+TEST_P(AudioBackendContract, SoundAfterAnIdleStretchLastsItsLength)
+{
+    for (int round = 0; round < 2; ++round) {
+        runUntil([] { return false; }, 300);
+        int completions = 0;
+        std::int64_t start = m_loop->nowMs();
+        auto channel = m_mixer->play(makeConstant(4410, 0.01f)); // 100 ms.
+        ASSERT_TRUE(channel);
+        channel->onComplete = [&] { ++completions; };
+        std::int64_t endedAt = runUntil([&] { return completions > 0; }, 3000);
+        EXPECT_EQ(completions, 1) << "round " << round;
+        EXPECT_GE(endedAt - start, 100 - m_device->latencyMs() - 1) << "round " << round;
+        EXPECT_LE(endedAt - start, 100 + m_device->latencyMs() + 150) << "round " << round;
+    }
+}
+
 TEST_P(AudioBackendContract, ReportsItsNameAndLatency)
 {
     const char* expectedName = GetParam().kind == BackendKind::Offline ? "offline"
