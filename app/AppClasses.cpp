@@ -2,11 +2,11 @@
 #include "app/AppClasses.h"
 
 #include "belts/BeltClasses.h"
-#include "belts/DisplayClasses.h"
-#include "belts/DriverClasses.h"
-#include "belts/SlotClasses.h"
+#include "belts/displays/DisplayClasses.h"
+#include "belts/drivers/DriverClasses.h"
+#include "belts/slots/SlotClasses.h"
 #include "items/ItemClasses.h"
-#include "shell/MenuClasses.h"
+#include "shell/menus/MenuClasses.h"
 #include "shell/ShellClasses.h"
 #include "weapons/WeaponClasses.h"
 

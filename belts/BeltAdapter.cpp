@@ -2,9 +2,9 @@
 #include "belts/BeltAdapter.h"
 
 #include "belts/BeltParts.h"
-#include "belts/ItemHolderOperations.h"
-#include "belts/SelectionDisplayOperations.h"
-#include "belts/SlotOperations.h"
+#include "belts/holders/ItemHolderOperations.h"
+#include "belts/displays/SelectionDisplayOperations.h"
+#include "belts/slots/SlotOperations.h"
 
 #include "runtime/ClassRegistry.h"
 

@@ -4,10 +4,10 @@
 
 #include "belts/BeltAdapter.h"
 #include "belts/BeltModeClip.h"
-#include "belts/OverBeltHolder.h"
+#include "belts/holders/OverBeltHolder.h"
 #include "belts/areaHenshinBelt_52.h"
-#include "belts/kelvit_71.h"
-#include "belts/kelvit_draw_603.h"
+#include "belts/holders/kelvit_71.h"
+#include "belts/holders/kelvit_draw_603.h"
 #include "belts/menuItemSmall_vortan_changemode_81.h"
 
 #include "runtime/ClassRegistry.h"

@@ -8,7 +8,7 @@
 #include "app/AppClasses.h"
 #include "app/AppServices.h"
 #include "app/AssetLocation.h"
-#include "belts/SlotOperations.h"
+#include "belts/slots/SlotOperations.h"
 #include "runtime/AssetLibrary.h"
 #include "runtime/Banner.h"
 #include "runtime/ClassRegistry.h"

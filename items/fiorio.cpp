@@ -3,7 +3,7 @@
 
 #include "items/ItemSoundChain.h"
 
-#include "belts/FormDisplayOperations.h"
+#include "belts/form/FormDisplayOperations.h"
 
 #include "shell/AppRoot.h"
 #include "shell/BeltHostOperations.h"

@@ -2,7 +2,7 @@
 // touch ripple.
 #include "shell/AppRoot.h"
 
-#include "shell/GameSettingsStore.h"
+#include "shell/settings/GameSettingsStore.h"
 #include "shell/Symbol2_splash_1.h"
 
 #include "runtime/Banner.h"

@@ -2,7 +2,7 @@
 #include "shell/ShellClasses.h"
 
 #include "shell/AppRoot.h"
-#include "shell/SettingsClasses.h"
+#include "shell/settings/SettingsClasses.h"
 #include "shell/Symbol2_splash_1.h"
 
 #include "runtime/ClassRegistry.h"

@@ -1,17 +1,17 @@
 // The table of sound id lists, their union and the checks the sound pack relies on.
 #include "tools/SoundIdSources.h"
 
-#include "belts/DisplaySoundIds.h"
-#include "belts/DriverSoundIds.h"
+#include "belts/displays/DisplaySoundIds.h"
+#include "belts/drivers/DriverSoundIds.h"
 #include "items/ItemSoundIds.h"
-#include "belts/WelmDriverTable.h"
-#include "shell/ItemMenuTable.h"
+#include "belts/drivers/WelmDriverTable.h"
+#include "shell/menus/ItemMenuTable.h"
 #include "shell/KORDEX.h"
 #include "weapons/WeaponSoundIds.h"
-#include "weapons/ModeWeaponSoundIds.h"
-#include "weapons/TriplevortanerTable.h"
-#include "weapons/CorvethBlasterTable.h"
-#include "weapons/PhoneSoundIds.h"
+#include "weapons/bodies/ModeWeaponSoundIds.h"
+#include "weapons/bodies/TriplevortanerTable.h"
+#include "weapons/bodies/CorvethBlasterTable.h"
+#include "weapons/phone/PhoneSoundIds.h"
 
 #include <algorithm>
 #include <cctype>

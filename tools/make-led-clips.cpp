@@ -2,8 +2,8 @@
 // panels, made from the catalogue and the LED naming scheme. Usage:
 //   build/tools/make-led-clips > assets/clips/slots-led.json
 // The templates the rows use are hand-drawn in assets/clips/slots.json.
-#include "belts/CountedLedClip.h"
-#include "belts/LedName.h"
+#include "belts/slots/CountedLedClip.h"
+#include "belts/slots/LedName.h"
 
 #include "shell/KORDEX.h"
 

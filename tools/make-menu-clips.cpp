@@ -2,9 +2,9 @@
 // group lists with one button per item, and the other-menu panel with the unit, belt and weapon buttons. Usage:
 //   build/tools/make-menu-clips > assets/clips/menus-tables.json
 // The templates the rows use and the rest of the menus' art are hand-drawn in assets/clips/menus.json.
-#include "shell/ItemMenuTable.h"
+#include "shell/menus/ItemMenuTable.h"
 #include "shell/KORDEX.h"
-#include "shell/PickerTable.h"
+#include "shell/menus/PickerTable.h"
 
 #include <cstdio>
 #include <map>

@@ -3,13 +3,13 @@
 #include "weapons/WeaponClasses.h"
 
 #include "weapons/ModePicker.h"
-#include "weapons/ModeWeaponClasses.h"
-#include "weapons/PhoneClasses.h"
+#include "weapons/bodies/ModeWeaponClasses.h"
+#include "weapons/phone/PhoneClasses.h"
 #include "weapons/WeaponWrapper.h"
-#include "weapons/corvethblasterMC_799.h"
+#include "weapons/bodies/corvethblasterMC_799.h"
 #include "weapons/kelvit_ofphone_811.h"
 #include "weapons/kelvit_weapon_776.h"
-#include "weapons/triplevortanerMC_816.h"
+#include "weapons/bodies/triplevortanerMC_816.h"
 #include "weapons/weaponParent_95.h"
 
 #include "runtime/ClassRegistry.h"

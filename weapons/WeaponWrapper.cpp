@@ -3,7 +3,7 @@
 
 #include "weapons/WeaponParts.h"
 
-#include "belts/DriverSteps.h"
+#include "belts/drivers/DriverSteps.h"
 
 WeaponWrapper::WeaponWrapper(const WeaponTable& table) : m_table(table)
 {

@@ -4,7 +4,7 @@
 #include "weapons/WeaponOperations.h"
 #include "weapons/WeaponTable.h"
 
-#include "belts/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundBank.h"
 
 #include "runtime/Clip.h"
 

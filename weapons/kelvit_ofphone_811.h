@@ -1,7 +1,7 @@
 // The phone's item holder `kelvit_ofphone_811`.
 #pragma once
 
-#include "belts/ItemHolder.h"
+#include "belts/holders/ItemHolder.h"
 
 /// The holder `kelvitItem` of the phone body. Each load plays from "active" (the item slides into the phone);
 /// it has no `getInfoKelvit`. Frames: 1 empty, "active" 2 to 8, where the artwork stops it.

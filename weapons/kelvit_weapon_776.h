@@ -1,7 +1,7 @@
 // The weapons' item holder `kelvit_weapon_776`.
 #pragma once
 
-#include "belts/ItemHolder.h"
+#include "belts/holders/ItemHolder.h"
 
 /// The holder `kelvitItem` of the four bodies with a remove button and the three slots of the three-slot
 /// weapon. Each load stops at "active"; the body's `clearData` sends it to "none", where the item clip stays

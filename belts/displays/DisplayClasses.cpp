@@ -1,9 +1,9 @@
 // The selection displays' clip classes by name; the item displays are one class, made from their tables.
-#include "belts/DisplayClasses.h"
+#include "belts/displays/DisplayClasses.h"
 
-#include "belts/ItemSelectionDisplay.h"
-#include "belts/Symbol31_ulmarform_613.h"
-#include "belts/Symbol72_87.h"
+#include "belts/displays/ItemSelectionDisplay.h"
+#include "belts/displays/Symbol31_ulmarform_613.h"
+#include "belts/displays/Symbol72_87.h"
 
 #include "runtime/ClassRegistry.h"
 

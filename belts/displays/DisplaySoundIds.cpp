@@ -1,7 +1,7 @@
 // The item displays' out sounds as one list.
-#include "belts/DisplaySoundIds.h"
+#include "belts/displays/DisplaySoundIds.h"
 
-#include "belts/ItemDisplayTable.h"
+#include "belts/displays/ItemDisplayTable.h"
 
 #include <algorithm>
 

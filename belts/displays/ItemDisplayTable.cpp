@@ -1,5 +1,5 @@
 // The tables of the five item displays.
-#include "belts/ItemDisplayTable.h"
+#include "belts/displays/ItemDisplayTable.h"
 
 #include "belts/BeltParts.h"
 

@@ -1,9 +1,9 @@
 // The item display's eject, step by step as its table says.
-#include "belts/ItemSelectionDisplay.h"
+#include "belts/displays/ItemSelectionDisplay.h"
 
 #include "belts/BeltOperations.h"
 #include "belts/BeltParts.h"
-#include "belts/FormDisplayOperations.h"
+#include "belts/form/FormDisplayOperations.h"
 
 #include "shell/AppRoot.h"
 

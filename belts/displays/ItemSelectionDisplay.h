@@ -1,8 +1,8 @@
 // The item display of a belt (`displaySelectKordex`): opens the item menu, and its remove button ejects.
 #pragma once
 
-#include "belts/ItemDisplayTable.h"
-#include "belts/SelectionDisplay.h"
+#include "belts/displays/ItemDisplayTable.h"
+#include "belts/displays/SelectionDisplay.h"
 
 #include "sound/Forward.h"
 

@@ -1,5 +1,5 @@
 // The selection display's two states, its open button and its remove button.
-#include "belts/SelectionDisplay.h"
+#include "belts/displays/SelectionDisplay.h"
 
 #include "shell/AppRoot.h"
 

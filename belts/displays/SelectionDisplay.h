@@ -1,7 +1,7 @@
 // The two-state selection display of a belt: an open button on "none", a remove button on "remove".
 #pragma once
 
-#include "belts/SelectionDisplayOperations.h"
+#include "belts/displays/SelectionDisplayOperations.h"
 
 #include "runtime/Clip.h"
 

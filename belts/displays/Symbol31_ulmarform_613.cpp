@@ -1,5 +1,5 @@
 // The form-item display's set-up and its remove button.
-#include "belts/Symbol31_ulmarform_613.h"
+#include "belts/displays/Symbol31_ulmarform_613.h"
 
 #include "belts/BeltOperations.h"
 #include "belts/BeltParts.h"

@@ -1,9 +1,9 @@
 // The unit display's removal of the unit, which ejects the item too.
-#include "belts/Symbol72_87.h"
+#include "belts/displays/Symbol72_87.h"
 
 #include "belts/BeltParts.h"
-#include "belts/FormDisplayOperations.h"
-#include "belts/SlotOperations.h"
+#include "belts/form/FormDisplayOperations.h"
+#include "belts/slots/SlotOperations.h"
 
 #include "shell/AppRoot.h"
 

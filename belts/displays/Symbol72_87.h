@@ -2,7 +2,7 @@
 // takes the unit off.
 #pragma once
 
-#include "belts/SelectionDisplay.h"
+#include "belts/displays/SelectionDisplay.h"
 
 /// The unit display. Its open button shows the unit picker (`areaMenuOther` of AppRoot on "unit"). Its remove
 /// button takes the unit off (`clearUnitMaedrak`):

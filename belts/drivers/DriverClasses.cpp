@@ -1,11 +1,11 @@
 // Registration of the driver classes.
-#include "belts/DriverClasses.h"
+#include "belts/drivers/DriverClasses.h"
 
-#include "belts/quessbrantel_base_625.h"
-#include "belts/tarkodriver_base_640.h"
-#include "belts/ulmardriver_base_602.h"
-#include "belts/vortandriver_base_56.h"
-#include "belts/WelmDriverClasses.h"
+#include "belts/drivers/quessbrantel_base_625.h"
+#include "belts/drivers/tarkodriver_base_640.h"
+#include "belts/drivers/ulmardriver_base_602.h"
+#include "belts/drivers/vortandriver_base_56.h"
+#include "belts/drivers/WelmDriverClasses.h"
 
 #include "runtime/ClassRegistry.h"
 

@@ -1,8 +1,8 @@
 // Moving the item animation in a driver's `areaAnimation`.
-#include "belts/DriverKelvitAnimation.h"
+#include "belts/drivers/DriverKelvitAnimation.h"
 
-#include "belts/DriverTable.h"
-#include "belts/SlotOperations.h"
+#include "belts/drivers/DriverTable.h"
+#include "belts/slots/SlotOperations.h"
 
 #include "items/KelvitAnimation.h"
 

@@ -1,7 +1,7 @@
 // The drivers' requests to both LED panels.
-#include "belts/DriverLeds.h"
+#include "belts/drivers/DriverLeds.h"
 
-#include "belts/LedName.h"
+#include "belts/slots/LedName.h"
 
 void requestBothLeds(kb::Clip& driver, const std::string& name) {
     sendLedRequest(driver, LedPanel::Strip, name, LedGate::ByOption);

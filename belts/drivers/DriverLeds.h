@@ -1,7 +1,7 @@
-// The LED requests that several drivers send to both their panels at once (on top of belts/LedRequest.h).
+// The LED requests that several drivers send to both their panels at once (on top of belts/slots/LedRequest.h).
 #pragma once
 
-#include "belts/LedRequest.h"
+#include "belts/slots/LedRequest.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Taking a driver's sounds in the order of its table.
-#include "belts/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundBank.h"
 
 #include "shell/AppRoot.h"
 

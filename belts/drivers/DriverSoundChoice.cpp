@@ -1,7 +1,7 @@
 // Walking a row of a driver's choice table.
-#include "belts/DriverSoundChoice.h"
+#include "belts/drivers/DriverSoundChoice.h"
 
-#include "belts/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundBank.h"
 
 static PlayableSoundPtr soundOf(const SoundSource& source, const DriverSoundBank& bank,
                                 const ItemSelect& item) {

@@ -1,10 +1,10 @@
 // The drivers' sound ids, read from the same tables the drivers take their sounds from.
-#include "belts/DriverSoundIds.h"
+#include "belts/drivers/DriverSoundIds.h"
 
-#include "belts/QuessbrantelDriverTable.h"
-#include "belts/TarkoDriverTable.h"
-#include "belts/UlmarDriverTable.h"
-#include "belts/VortanDriverTable.h"
+#include "belts/drivers/QuessbrantelDriverTable.h"
+#include "belts/drivers/TarkoDriverTable.h"
+#include "belts/drivers/UlmarDriverTable.h"
+#include "belts/drivers/VortanDriverTable.h"
 
 SoundIdList soundIdsOf(const DriverTable& table) {
     SoundIdList list{std::string(table.className), {}, {}};

@@ -1,7 +1,7 @@
 // The shared driver steps.
-#include "belts/DriverSteps.h"
+#include "belts/drivers/DriverSteps.h"
 
-#include "belts/FormDisplayOperations.h"
+#include "belts/form/FormDisplayOperations.h"
 
 #include "shell/AppRoot.h"
 

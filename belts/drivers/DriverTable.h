@@ -2,8 +2,8 @@
 // tables, the units that count and the labels it moves its parts to.
 #pragma once
 
-#include "belts/DriverSoundBank.h"
-#include "belts/DriverSoundChoice.h"
+#include "belts/drivers/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundChoice.h"
 
 #include <array>
 #include <span>

@@ -1,8 +1,8 @@
 // The driver steps that read a driver's table.
-#include "belts/DriverTableSteps.h"
+#include "belts/drivers/DriverTableSteps.h"
 
-#include "belts/DriverSoundBank.h"
-#include "belts/DriverSteps.h"
+#include "belts/drivers/DriverSoundBank.h"
+#include "belts/drivers/DriverSteps.h"
 
 #include "shell/AppRoot.h"
 

@@ -1,9 +1,9 @@
 // The driver steps that read a driver's table: the facts its choice tables are read on, the rotate sound of
-// the selected item, and the rest of the held item animation (its moves: belts/DriverKelvitAnimation.h).
+// the selected item, and the rest of the held item animation (its moves: belts/drivers/DriverKelvitAnimation.h).
 #pragma once
 
-#include "belts/DriverSoundChoice.h"
-#include "belts/DriverTable.h"
+#include "belts/drivers/DriverSoundChoice.h"
+#include "belts/drivers/DriverTable.h"
 
 #include "shell/PilgoMember.h"
 

@@ -1,7 +1,7 @@
 // The quessbrantel driver's sounds, rotate sounds, loops, closings and item rows.
-#include "belts/QuessbrantelDriverTable.h"
+#include "belts/drivers/QuessbrantelDriverTable.h"
 
-#include "belts/DriverSteps.h"
+#include "belts/drivers/DriverSteps.h"
 
 namespace {
 

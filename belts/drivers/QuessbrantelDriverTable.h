@@ -2,7 +2,7 @@
 // and how each item transforms and uses its ability on it.
 #pragma once
 
-#include "belts/DriverTable.h"
+#include "belts/drivers/DriverTable.h"
 
 #include <span>
 #include <string_view>

@@ -1,5 +1,5 @@
 // The welm drivers' panel: the animation slot made to let touches through.
-#include "belts/Symbol65_635.h"
+#include "belts/drivers/Symbol65_635.h"
 
 Symbol65_635::Symbol65_635() {
     addFrameScript(1, [this] {

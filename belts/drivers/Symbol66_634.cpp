@@ -1,5 +1,5 @@
 // The frame scripts of the welm drivers' two-step clip.
-#include "belts/Symbol66_634.h"
+#include "belts/drivers/Symbol66_634.h"
 
 #include "belts/BeltOperations.h"
 

@@ -1,5 +1,5 @@
 // The tarko driver's sounds, one charge sound for all four presses and its choice tables.
-#include "belts/TarkoDriverTable.h"
+#include "belts/drivers/TarkoDriverTable.h"
 
 namespace {
 

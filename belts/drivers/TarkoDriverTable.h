@@ -1,7 +1,7 @@
 // The tarko driver `tarkodriver_base_640` as data: its 18 sounds in set-up order and its choice tables.
 #pragma once
 
-#include "belts/DriverTable.h"
+#include "belts/drivers/DriverTable.h"
 
 /// The table `tarkodriver_base_640` plays from (and the sound pack is made from). Of the shared fields it
 /// uses the start, rotate and press sounds, the charge loop, both finisher closings and `henshinClose` (the

@@ -1,5 +1,5 @@
 // The item turn: the button, the flip and the animation run, or the rotor turn when one of them fails.
-#include "belts/TurnKelvit.h"
+#include "belts/drivers/TurnKelvit.h"
 
 #include "items/KelvitOperations.h"
 #include "items/KelvitParts.h"

@@ -1,5 +1,5 @@
 // The ulmar driver's sounds, arming points and step sounds.
-#include "belts/UlmarDriverTable.h"
+#include "belts/drivers/UlmarDriverTable.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // set-up arms its parts, and the sounds of each of its steps by item kind and blade position.
 #pragma once
 
-#include "belts/DriverTable.h"
+#include "belts/drivers/DriverTable.h"
 
 #include <span>
 #include <string_view>

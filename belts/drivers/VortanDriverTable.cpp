@@ -1,5 +1,5 @@
 // The vortan driver's sounds, rotate sounds, counted units and choice tables.
-#include "belts/VortanDriverTable.h"
+#include "belts/drivers/VortanDriverTable.h"
 
 namespace {
 

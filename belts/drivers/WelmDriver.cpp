@@ -1,12 +1,12 @@
 // The welm drivers' set-up, insert, base button, transformation and finisher, item animation and eject clear.
-#include "belts/WelmDriver.h"
+#include "belts/drivers/WelmDriver.h"
 
-#include "belts/DriverKelvitAnimation.h"
-#include "belts/DriverSteps.h"
-#include "belts/FormDisplayOperations.h"
-#include "belts/ItemHolderOperations.h"
-#include "belts/SlotOperations.h"
-#include "belts/WelmDriverTable.h"
+#include "belts/drivers/DriverKelvitAnimation.h"
+#include "belts/drivers/DriverSteps.h"
+#include "belts/form/FormDisplayOperations.h"
+#include "belts/holders/ItemHolderOperations.h"
+#include "belts/slots/SlotOperations.h"
+#include "belts/drivers/WelmDriverTable.h"
 
 #include "shell/AppRoot.h"
 

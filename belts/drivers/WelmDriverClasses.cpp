@@ -1,10 +1,10 @@
 // Registration of the welm drivers and their clips.
-#include "belts/WelmDriverClasses.h"
+#include "belts/drivers/WelmDriverClasses.h"
 
-#include "belts/Symbol65_635.h"
-#include "belts/Symbol66_634.h"
-#include "belts/WelmDriver.h"
-#include "belts/WelmDriverTable.h"
+#include "belts/drivers/Symbol65_635.h"
+#include "belts/drivers/Symbol66_634.h"
+#include "belts/drivers/WelmDriver.h"
+#include "belts/drivers/WelmDriverTable.h"
 
 #include "runtime/ClassRegistry.h"
 

@@ -1,5 +1,5 @@
 // The sounds, standby loops, valid items and animation steps the welm and sivrapendrow drivers play from.
-#include "belts/WelmDriverTable.h"
+#include "belts/drivers/WelmDriverTable.h"
 
 namespace {
 

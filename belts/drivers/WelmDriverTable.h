@@ -2,7 +2,7 @@
 // item key, the items that open, and the item animation steps by mode.
 #pragma once
 
-#include "belts/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundBank.h"
 
 #include "shell/SoundIdList.h"
 

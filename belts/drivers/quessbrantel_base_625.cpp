@@ -1,13 +1,13 @@
 // The quessbrantel driver's set-up, insert, active-button presses, item taps and eject clear.
-#include "belts/quessbrantel_base_625.h"
+#include "belts/drivers/quessbrantel_base_625.h"
 
-#include "belts/DriverKelvitAnimation.h"
-#include "belts/DriverLeds.h"
-#include "belts/DriverSteps.h"
-#include "belts/DriverTableSteps.h"
-#include "belts/QuessbrantelDriverTable.h"
-#include "belts/ShowHenshinForm.h"
-#include "belts/SlotOperations.h"
+#include "belts/drivers/DriverKelvitAnimation.h"
+#include "belts/drivers/DriverLeds.h"
+#include "belts/drivers/DriverSteps.h"
+#include "belts/drivers/DriverTableSteps.h"
+#include "belts/drivers/QuessbrantelDriverTable.h"
+#include "belts/form/ShowHenshinForm.h"
+#include "belts/slots/SlotOperations.h"
 
 #include "shell/AppRoot.h"
 

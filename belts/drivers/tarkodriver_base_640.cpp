@@ -1,9 +1,9 @@
 // The tarko driver's set-up, insert, base-button steps, charge presses and eject clear.
-#include "belts/tarkodriver_base_640.h"
+#include "belts/drivers/tarkodriver_base_640.h"
 
-#include "belts/DriverSteps.h"
-#include "belts/ShowHenshinForm.h"
-#include "belts/TarkoDriverTable.h"
+#include "belts/drivers/DriverSteps.h"
+#include "belts/form/ShowHenshinForm.h"
+#include "belts/drivers/TarkoDriverTable.h"
 
 #include "shell/AppRoot.h"
 

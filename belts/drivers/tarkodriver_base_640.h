@@ -3,8 +3,8 @@
 #pragma once
 
 #include "belts/BeltOperations.h"
-#include "belts/DriverSoundBank.h"
-#include "belts/DriverSoundChoice.h"
+#include "belts/drivers/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundChoice.h"
 
 #include "runtime/Clip.h"
 

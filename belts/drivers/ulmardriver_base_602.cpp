@@ -1,18 +1,18 @@
 // The ulmar driver's set-up, insert, item taps, blade and attack buttons, and its form item.
-#include "belts/ulmardriver_base_602.h"
+#include "belts/drivers/ulmardriver_base_602.h"
 
 #include "belts/BeltParts.h"
-#include "belts/DriverKelvitAnimation.h"
-#include "belts/DriverSteps.h"
-#include "belts/DriverTable.h"
-#include "belts/FormDisplayOperations.h"
-#include "belts/ItemHolderOperations.h"
-#include "belts/SlotOperations.h"
-#include "belts/TurnKelvit.h"
-#include "belts/UlmarDriverTable.h"
+#include "belts/drivers/DriverKelvitAnimation.h"
+#include "belts/drivers/DriverSteps.h"
+#include "belts/drivers/DriverTable.h"
+#include "belts/form/FormDisplayOperations.h"
+#include "belts/holders/ItemHolderOperations.h"
+#include "belts/slots/SlotOperations.h"
+#include "belts/drivers/TurnKelvit.h"
+#include "belts/drivers/UlmarDriverTable.h"
 
 #include "shell/AppRoot.h"
-#include "shell/Symbol16_3.h"
+#include "shell/menus/Symbol16_3.h"
 
 #include "sound/PlayChannel.h"
 #include "sound/PlayableSound.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "belts/BeltOperations.h"
-#include "belts/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundBank.h"
 
 #include "runtime/Clip.h"
 

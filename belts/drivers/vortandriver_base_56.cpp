@@ -1,12 +1,12 @@
 // The vortan driver's set-up, insert, active-button presses, item taps and eject clear.
-#include "belts/vortandriver_base_56.h"
+#include "belts/drivers/vortandriver_base_56.h"
 
-#include "belts/DriverKelvitAnimation.h"
-#include "belts/DriverLeds.h"
-#include "belts/DriverSteps.h"
-#include "belts/ShowHenshinForm.h"
-#include "belts/SlotOperations.h"
-#include "belts/VortanDriverTable.h"
+#include "belts/drivers/DriverKelvitAnimation.h"
+#include "belts/drivers/DriverLeds.h"
+#include "belts/drivers/DriverSteps.h"
+#include "belts/form/ShowHenshinForm.h"
+#include "belts/slots/SlotOperations.h"
+#include "belts/drivers/VortanDriverTable.h"
 
 #include "shell/AppRoot.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "belts/BeltOperations.h"
-#include "belts/DriverSoundBank.h"
-#include "belts/DriverSoundChoice.h"
-#include "belts/LedName.h"
+#include "belts/drivers/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundChoice.h"
+#include "belts/slots/LedName.h"
 
 #include "runtime/Clip.h"
 

@@ -12,7 +12,7 @@
 //       `formBody`      `vortanFormArea_50`      formBodyReload      "form_" + key,      container `lumbret`
 //   `areaAnimation`  `areaAnimation_98`          formAnimationReload "animation_" + name, container `lumbret`
 // Callers pass the item key: the body slots apply the rules of the belt in use themselves. The form step of a
-// transformation is belts/ShowHenshinForm.h.
+// transformation is belts/form/ShowHenshinForm.h.
 
 /// The form body `formBody` and the middle layer `formBodyMid`. The defaults throw, as a call on a clip
 /// without the operation does.

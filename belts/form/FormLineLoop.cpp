@@ -1,5 +1,5 @@
 // The line loops of the form pictures.
-#include "belts/FormLineLoop.h"
+#include "belts/form/FormLineLoop.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // The form pictures and their stop frames.
-#include "belts/FormPicture.h"
+#include "belts/form/FormPicture.h"
 
 #include <array>
 

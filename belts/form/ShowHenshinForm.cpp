@@ -1,7 +1,7 @@
 // The form step of a transformation.
-#include "belts/ShowHenshinForm.h"
+#include "belts/form/ShowHenshinForm.h"
 
-#include "belts/FormDisplayOperations.h"
+#include "belts/form/FormDisplayOperations.h"
 
 #include "shell/AppRoot.h"
 

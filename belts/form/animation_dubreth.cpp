@@ -1,7 +1,7 @@
 // The self-clearing overlay.
-#include "belts/animation_dubreth.h"
+#include "belts/form/animation_dubreth.h"
 
-#include "belts/FormDisplayOperations.h"
+#include "belts/form/FormDisplayOperations.h"
 
 #include "shell/AppRoot.h"
 

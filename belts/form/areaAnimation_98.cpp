@@ -1,5 +1,5 @@
 // The overlay area: a guarded swap.
-#include "belts/areaAnimation_98.h"
+#include "belts/form/areaAnimation_98.h"
 
 #include "shell/SwapSlot.h"
 

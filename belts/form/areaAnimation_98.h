@@ -1,7 +1,7 @@
 // The overlay area `areaAnimation` of AppRoot: one-shot pictures over the form display.
 #pragma once
 
-#include "belts/FormDisplayOperations.h"
+#include "belts/form/FormDisplayOperations.h"
 
 #include "runtime/Clip.h"
 

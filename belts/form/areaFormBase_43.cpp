@@ -1,5 +1,5 @@
 // The form base: an unguarded swap.
-#include "belts/areaFormBase_43.h"
+#include "belts/form/areaFormBase_43.h"
 
 #include "shell/SwapSlot.h"
 

@@ -1,7 +1,7 @@
 // The form base `areaFormbase` of AppRoot's form display: the ground the hero's form stands on.
 #pragma once
 
-#include "belts/FormDisplayOperations.h"
+#include "belts/form/FormDisplayOperations.h"
 
 #include "runtime/Clip.h"
 

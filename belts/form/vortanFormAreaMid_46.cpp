@@ -1,5 +1,5 @@
 // The middle layer: the swap, refused on the sivrapendrow belt but for "none".
-#include "belts/vortanFormAreaMid_46.h"
+#include "belts/form/vortanFormAreaMid_46.h"
 
 #include "shell/AppRoot.h"
 #include "shell/SwapSlot.h"

@@ -1,7 +1,7 @@
 // The middle layer `formBodyMid` of AppRoot's form display.
 #pragma once
 
-#include "belts/FormDisplayOperations.h"
+#include "belts/form/FormDisplayOperations.h"
 
 #include "runtime/Clip.h"
 

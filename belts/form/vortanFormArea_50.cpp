@@ -1,5 +1,5 @@
 // The form body: the belt's rules, the swap and the one retry with "other".
-#include "belts/vortanFormArea_50.h"
+#include "belts/form/vortanFormArea_50.h"
 
 #include "shell/AppRoot.h"
 #include "shell/SwapSlot.h"

@@ -1,7 +1,7 @@
 // The form body `formBody` of AppRoot's form display: the picture of the transformed hero, by the belt's rules.
 #pragma once
 
-#include "belts/FormDisplayOperations.h"
+#include "belts/form/FormDisplayOperations.h"
 
 #include "runtime/Clip.h"
 

@@ -1,5 +1,5 @@
 // The item holder's container and swap.
-#include "belts/ItemHolder.h"
+#include "belts/holders/ItemHolder.h"
 
 #include "belts/BeltParts.h"
 

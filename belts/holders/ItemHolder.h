@@ -1,7 +1,7 @@
 // The common part of every item holder: the container `lumbret` and the swap of the item clip shown there.
 #pragma once
 
-#include "belts/ItemHolderOperations.h"
+#include "belts/holders/ItemHolderOperations.h"
 
 #include "runtime/Clip.h"
 

@@ -1,5 +1,5 @@
 // The over-belt holder: load, tap, insert run and hand-over.
-#include "belts/OverBeltHolder.h"
+#include "belts/holders/OverBeltHolder.h"
 
 #include "belts/BeltOperations.h"
 #include "belts/BeltParts.h"

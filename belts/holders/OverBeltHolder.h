@@ -2,7 +2,7 @@
 // and the hand-over to the driver.
 #pragma once
 
-#include "belts/ItemHolder.h"
+#include "belts/holders/ItemHolder.h"
 
 #include <array>
 #include <memory>

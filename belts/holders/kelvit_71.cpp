@@ -1,5 +1,5 @@
 // The driver holder's load and its forwarders to the item shown.
-#include "belts/kelvit_71.h"
+#include "belts/holders/kelvit_71.h"
 
 #include "items/KelvitOperations.h"
 #include "shell/AppRoot.h"

@@ -1,7 +1,7 @@
 // The driver's item holder `kelvit_71`: the inserted item in its pose inside the driver.
 #pragma once
 
-#include "belts/ItemHolder.h"
+#include "belts/holders/ItemHolder.h"
 
 /// The driver holder, `kelvitItem` of the vortan, quessbrantel and ulmar drivers and of the `welmdriver`
 /// panel of the welm and sivrapendrow drivers. Filled by the over-belt holder's hand-over; each load stops at

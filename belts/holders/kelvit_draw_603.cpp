@@ -1,5 +1,5 @@
 // The form-item holder's load.
-#include "belts/kelvit_draw_603.h"
+#include "belts/holders/kelvit_draw_603.h"
 
 void kelvit_draw_603::lumbretReload(const std::string& key)
 {

@@ -1,7 +1,7 @@
 // The ulmar driver's form-item holder `kelvit_draw_603`.
 #pragma once
 
-#include "belts/ItemHolder.h"
+#include "belts/holders/ItemHolder.h"
 
 /// The second holder of the ulmar driver, its `summonKelvitButton`: loaded by the driver's `summonKelvitForm`
 /// (the form item) and `removeFormKelvit` ("none"); each load stops at "active". Frames: 1 empty, "active" 2,

@@ -1,5 +1,5 @@
 // The counted LED clips and their table.
-#include "belts/CountedLedClip.h"
+#include "belts/slots/CountedLedClip.h"
 
 #include <array>
 

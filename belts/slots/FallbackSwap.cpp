@@ -1,5 +1,5 @@
 // The slot swap with its "none" fallback.
-#include "belts/FallbackSwap.h"
+#include "belts/slots/FallbackSwap.h"
 
 #include "shell/SwapSlot.h"
 

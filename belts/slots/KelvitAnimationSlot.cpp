@@ -1,7 +1,7 @@
 // The item-animation slot: the item's animation clip by key, "kelvitani_none" when the key has none.
-#include "belts/KelvitAnimationSlot.h"
+#include "belts/slots/KelvitAnimationSlot.h"
 
-#include "belts/FallbackSwap.h"
+#include "belts/slots/FallbackSwap.h"
 
 KelvitAnimationSlot::KelvitAnimationSlot()
 {

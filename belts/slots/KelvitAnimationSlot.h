@@ -2,7 +2,7 @@
 // `kelvitAnimation`.
 #pragma once
 
-#include "belts/SlotOperations.h"
+#include "belts/slots/SlotOperations.h"
 
 #include "runtime/Clip.h"
 

@@ -1,5 +1,5 @@
 // The LED naming scheme, written once for every driver and for the tool that lists the LED clips.
-#include "belts/LedName.h"
+#include "belts/slots/LedName.h"
 
 #include "shell/ItemSelect.h"
 #include "shell/KORDEX.h"

@@ -1,7 +1,7 @@
 // The gated LED request every driver sends.
-#include "belts/LedRequest.h"
+#include "belts/slots/LedRequest.h"
 
-#include "belts/SlotOperations.h"
+#include "belts/slots/SlotOperations.h"
 
 #include "shell/AppRoot.h"
 #include "shell/GameSetting.h"

@@ -1,7 +1,7 @@
 // The LED panel: prefix + name, or prefix + "none" when no LED clip has that name.
-#include "belts/LedSlot.h"
+#include "belts/slots/LedSlot.h"
 
-#include "belts/FallbackSwap.h"
+#include "belts/slots/FallbackSwap.h"
 
 LedSlot::LedSlot(std::string prefix) : m_prefix(std::move(prefix))
 {

@@ -1,7 +1,7 @@
 // An LED panel of a driver: the LED clip named by the driver's request, shown in the container `ledAnimation`.
 #pragma once
 
-#include "belts/SlotOperations.h"
+#include "belts/slots/SlotOperations.h"
 
 #include "runtime/Clip.h"
 
@@ -10,7 +10,7 @@
 /// `LedSlot`, the classes `vortandriverled_64` (the driver's strip `areaLed`, prefix "led_") and
 /// `vortandriverbeltled_57` (the belt panel `areaLedBelt`, prefix "ledbelt_"). One frame, stopped. A name
 /// without an LED clip shows the panel's empty clip prefix + "none". The drivers build the names
-/// (belts/LedName.h) and apply the option gates.
+/// (belts/slots/LedName.h) and apply the option gates.
 class LedSlot : public kb::Clip, public LedSlotOperations {
 public:
     static constexpr const char* CONTAINER_NAME = "ledAnimation";

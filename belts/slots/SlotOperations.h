@@ -17,8 +17,8 @@
 //   `areaUnit`       `Symbol11_68` (the vortan driver only). Content container `unit`.
 // The slot classes bring their own art (assets/clips/slots.json): the content container with its first
 // content, and the labels the drivers move `Symbol24_76` ("ready", "active") and `Symbol24_sivra_620`
-// ("henshincross", "active", "none") to. The LED names the drivers request are built by belts/LedName.h and
-// sent, through the option gates, by belts/LedRequest.h.
+// ("henshincross", "active", "none") to. The LED names the drivers request are built by
+// belts/slots/LedName.h and sent, through the option gates, by belts/slots/LedRequest.h.
 
 /// `KelvitAnimationSlot`: shows the item animation clip "kelvitani_" + item key in its container
 /// `kelvitAnimation`. Implemented by `Symbol24_76` and `Symbol24_sivra_620`; the defaults throw, as a call on a

@@ -1,5 +1,5 @@
 // The unit slot: a unit by exact class name, failures left to the caller; the wings of the unit shown.
-#include "belts/Symbol11_68.h"
+#include "belts/slots/Symbol11_68.h"
 
 #include "shell/SwapSlot.h"
 

@@ -1,7 +1,7 @@
 // The unit slot of the vortan driver (`areaUnit`): the add-on unit clip, shown in the container `unit`.
 #pragma once
 
-#include "belts/SlotOperations.h"
+#include "belts/slots/SlotOperations.h"
 
 #include "runtime/Clip.h"
 

@@ -1,5 +1,5 @@
 // The winged unit's latch and its wings.
-#include "belts/UnitClip.h"
+#include "belts/slots/UnitClip.h"
 
 UnitClip::UnitClip()
 {

@@ -1,7 +1,7 @@
 // A winged add-on unit (`unit_zovrun`, `unit_brinol`): two wings that open once per unit clip.
 #pragma once
 
-#include "belts/SlotOperations.h"
+#include "belts/slots/SlotOperations.h"
 
 #include "runtime/Clip.h"
 

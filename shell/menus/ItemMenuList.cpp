@@ -1,11 +1,11 @@
 // A group list of the item menu: binding its buttons and passing a touched key to the picker.
-#include "shell/ItemMenuList.h"
+#include "shell/menus/ItemMenuList.h"
 
 #include "shell/AppRoot.h"
-#include "shell/ItemMenuTable.h"
-#include "shell/MenuHosts.h"
-#include "shell/Symbol16_3.h"
-#include "shell/Symbol4_5.h"
+#include "shell/menus/ItemMenuTable.h"
+#include "shell/menus/MenuHosts.h"
+#include "shell/menus/Symbol16_3.h"
+#include "shell/menus/Symbol4_5.h"
 
 ItemMenuList::ItemMenuList(const ItemMenuGroup& group) : m_group(group)
 {

@@ -1,5 +1,5 @@
 // The item menu's groups and keys in the order each list binds them, and the start calls of four items.
-#include "shell/ItemMenuTable.h"
+#include "shell/menus/ItemMenuTable.h"
 
 #include <cctype>
 

@@ -1,14 +1,14 @@
 // Registering the menus' and pickers' classes by their class names.
-#include "shell/MenuClasses.h"
+#include "shell/menus/MenuClasses.h"
 
-#include "shell/ItemMenuList.h"
-#include "shell/ItemMenuTable.h"
-#include "shell/Symbol16_3.h"
-#include "shell/Symbol31_thousandwp_90.h"
-#include "shell/Symbol34_21.h"
-#include "shell/Symbol4_5.h"
-#include "shell/Symbol70_93.h"
-#include "shell/menuListArea_6.h"
+#include "shell/menus/ItemMenuList.h"
+#include "shell/menus/ItemMenuTable.h"
+#include "shell/menus/Symbol16_3.h"
+#include "shell/menus/Symbol31_thousandwp_90.h"
+#include "shell/menus/Symbol34_21.h"
+#include "shell/menus/Symbol4_5.h"
+#include "shell/menus/Symbol70_93.h"
+#include "shell/menus/menuListArea_6.h"
 
 #include "runtime/ClassRegistry.h"
 

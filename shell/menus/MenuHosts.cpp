@@ -1,11 +1,11 @@
 // Reaching the main screen's areas from the menus and pickers.
-#include "shell/MenuHosts.h"
+#include "shell/menus/MenuHosts.h"
 
 #include "shell/AppRoot.h"
 #include "shell/BeltHostOperations.h"
 #include "shell/WeaponHostOperations.h"
 
-#include "belts/FormDisplayOperations.h"
+#include "belts/form/FormDisplayOperations.h"
 
 #include "runtime/HandlerGuard.h"
 

@@ -1,5 +1,5 @@
 // The rows of the unit, belt and weapon pickers.
-#include "shell/PickerTable.h"
+#include "shell/menus/PickerTable.h"
 
 namespace {
 

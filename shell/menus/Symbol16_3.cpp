@@ -1,5 +1,5 @@
 // The item-menu panel: its two states, the close button and the token of the next pick.
-#include "shell/Symbol16_3.h"
+#include "shell/menus/Symbol16_3.h"
 
 Symbol16_3::Symbol16_3()
 {

@@ -1,9 +1,9 @@
 // The weapon display: its open button and its remove button.
-#include "shell/Symbol31_thousandwp_90.h"
+#include "shell/menus/Symbol31_thousandwp_90.h"
 
 #include "shell/AppRoot.h"
-#include "shell/MenuHosts.h"
-#include "shell/Symbol34_21.h"
+#include "shell/menus/MenuHosts.h"
+#include "shell/menus/Symbol34_21.h"
 #include "shell/WeaponHostOperations.h"
 
 #include "sound/SoundManager.h"

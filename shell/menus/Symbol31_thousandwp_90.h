@@ -1,7 +1,7 @@
 // The weapon display (`displaySelectWeapon` of AppRoot): opens the weapon picker, or removes the weapon shown.
 #pragma once
 
-#include "belts/SelectionDisplayOperations.h"
+#include "belts/displays/SelectionDisplayOperations.h"
 
 #include "runtime/Clip.h"
 

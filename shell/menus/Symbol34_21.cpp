@@ -1,13 +1,13 @@
 // The other-menu panel: the unit pick, the belt pick with its full reset, the weapon pick and the closes.
-#include "shell/Symbol34_21.h"
+#include "shell/menus/Symbol34_21.h"
 
 #include "shell/AppRoot.h"
 #include "shell/BeltHostOperations.h"
-#include "shell/MenuHosts.h"
-#include "shell/PickerTable.h"
+#include "shell/menus/MenuHosts.h"
+#include "shell/menus/PickerTable.h"
 #include "shell/WeaponHostOperations.h"
 
-#include "belts/FormDisplayOperations.h"
+#include "belts/form/FormDisplayOperations.h"
 
 #include "sound/SoundManager.h"
 

@@ -1,13 +1,13 @@
 // The item picker: its set-up at each opening, the tabs and the routing of a pick.
-#include "shell/Symbol4_5.h"
+#include "shell/menus/Symbol4_5.h"
 
 #include "shell/AppRoot.h"
 #include "shell/BeltHostOperations.h"
-#include "shell/ItemMenuTable.h"
-#include "shell/MenuHosts.h"
-#include "shell/Symbol16_3.h"
+#include "shell/menus/ItemMenuTable.h"
+#include "shell/menus/MenuHosts.h"
+#include "shell/menus/Symbol16_3.h"
 #include "shell/WeaponHostOperations.h"
-#include "shell/menuListArea_6.h"
+#include "shell/menus/menuListArea_6.h"
 
 #include "sound/PlayableSound.h"
 #include "sound/SoundManager.h"

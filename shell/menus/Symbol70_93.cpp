@@ -1,9 +1,9 @@
 // The belt-picker button: its set-up and its tap.
-#include "shell/Symbol70_93.h"
+#include "shell/menus/Symbol70_93.h"
 
 #include "shell/AppRoot.h"
-#include "shell/MenuHosts.h"
-#include "shell/Symbol34_21.h"
+#include "shell/menus/MenuHosts.h"
+#include "shell/menus/Symbol34_21.h"
 
 Symbol70_93::Symbol70_93()
 {

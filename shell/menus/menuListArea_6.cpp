@@ -1,5 +1,5 @@
 // The list slot of the item picker: the delayed swap of a group's list.
-#include "shell/menuListArea_6.h"
+#include "shell/menus/menuListArea_6.h"
 
 #include "shell/SwapSlot.h"
 

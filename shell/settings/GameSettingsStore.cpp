@@ -1,5 +1,5 @@
 // Reading, checking and writing the options store "gameSettings".
-#include "shell/GameSettingsStore.h"
+#include "shell/settings/GameSettingsStore.h"
 
 #include "runtime/KeyValueStore.h"
 #include "runtime/Stage.h"

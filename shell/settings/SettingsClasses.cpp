@@ -1,9 +1,9 @@
 // Registering the settings panel and the settings button by their class names.
-#include "shell/SettingsClasses.h"
+#include "shell/settings/SettingsClasses.h"
 
 #include "runtime/ClassRegistry.h"
-#include "shell/Symbol26_noti_16.h"
-#include "shell/Symbol74_37.h"
+#include "shell/settings/Symbol26_noti_16.h"
+#include "shell/settings/Symbol74_37.h"
 
 void registerSettingsClasses(kb::ClassRegistry& registry)
 {

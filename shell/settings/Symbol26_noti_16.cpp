@@ -1,9 +1,9 @@
 // The settings panel: its opening, its quality buttons, check boxes and close button.
-#include "shell/Symbol26_noti_16.h"
+#include "shell/settings/Symbol26_noti_16.h"
 
 #include "runtime/Stage.h"
 #include "shell/AppRoot.h"
-#include "shell/GameSettingsStore.h"
+#include "shell/settings/GameSettingsStore.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The settings button: a tap on its `activeButton` opens the settings panel.
-#include "shell/Symbol74_37.h"
+#include "shell/settings/Symbol74_37.h"
 
 Symbol74_37::Symbol74_37()
 {

@@ -5,7 +5,7 @@
 #include "belts/BeltClasses.h"
 #include "belts/BeltOperations.h"
 #include "belts/BeltParts.h"
-#include "belts/SlotOperations.h"
+#include "belts/slots/SlotOperations.h"
 #include "belts/areaHenshinBelt_52.h"
 
 #include "shell/AppRoot.h"

@@ -7,7 +7,7 @@
 #include "belts/BeltOperations.h"
 #include "belts/BeltParts.h"
 #include "belts/BeltTable.h"
-#include "belts/ItemHolderOperations.h"
+#include "belts/holders/ItemHolderOperations.h"
 
 #include "runtime/Trace.h"
 #include "tests/support/AppScene.h"

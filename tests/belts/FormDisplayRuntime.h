@@ -3,7 +3,7 @@
 
 #include "tests/belts/SlotRuntime.h"
 
-#include "belts/FormDisplayOperations.h"
+#include "belts/form/FormDisplayOperations.h"
 
 #include <string>
 

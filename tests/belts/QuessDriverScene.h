@@ -2,7 +2,7 @@
 // quessbrantel driver's tests; the story read back from the trace as on the vortan belt.
 #pragma once
 
-#include "belts/quessbrantel_base_625.h"
+#include "belts/drivers/quessbrantel_base_625.h"
 #include "tests/belts/VortanDriverScene.h"
 
 #include <set>

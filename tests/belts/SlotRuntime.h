@@ -2,7 +2,7 @@
 // standing on its main screen, without the start-up.
 #pragma once
 
-#include "belts/SlotClasses.h"
+#include "belts/slots/SlotClasses.h"
 #include "items/ItemClasses.h"
 
 #include "shell/AppRoot.h"

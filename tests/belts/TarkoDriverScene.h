@@ -4,9 +4,9 @@
 
 #include "tests/belts/VortanDriverScene.h"
 
-#include "belts/tarkodriver_base_640.h"
+#include "belts/drivers/tarkodriver_base_640.h"
 
-#include "shell/Symbol4_5.h"
+#include "shell/menus/Symbol4_5.h"
 
 namespace drivertest {
 

@@ -1,6 +1,6 @@
 // A driver's set-up table walked on a started app: an embedded loop whose file does not decode is none with
 // one diagnostic line, and the walk goes on taking the sounds after it.
-#include "belts/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundBank.h"
 
 #include "tests/shell/AppRootFixture.h"
 #include "tests/support/TemporaryDirectory.h"

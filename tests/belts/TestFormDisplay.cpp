@@ -2,7 +2,7 @@
 // unguarded base, the self-clearing overlay and the form step of a transformation.
 #include "tests/belts/FormDisplayRuntime.h"
 
-#include "belts/ShowHenshinForm.h"
+#include "belts/form/ShowHenshinForm.h"
 
 #include "runtime/ClipError.h"
 

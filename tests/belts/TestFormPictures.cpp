@@ -2,8 +2,8 @@
 // their passes and move the picture to its "active" frame once, and a repeated key restarts the picture.
 #include "tests/belts/FormDisplayRuntime.h"
 
-#include "belts/FormLineLoop.h"
-#include "belts/FormPicture.h"
+#include "belts/form/FormLineLoop.h"
+#include "belts/form/FormPicture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // open buttons of the displays.
 #include "tests/belts/DisplayScene.h"
 
-#include "belts/SelectionDisplayOperations.h"
+#include "belts/displays/SelectionDisplayOperations.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // `kelvitani_none`, a fresh clip per insert, the clip shown for the drivers, and the slot's own labels.
 #include "tests/belts/SlotRuntime.h"
 
-#include "belts/KelvitAnimationSlot.h"
+#include "belts/slots/KelvitAnimationSlot.h"
 
 #include "shell/KORDEX.h"
 

@@ -2,9 +2,9 @@
 // for the catalogue, and the app's LED art holding a clip for each of them on both panels.
 #include "tests/belts/SlotRuntime.h"
 
-#include "belts/CountedLedClip.h"
-#include "belts/LedName.h"
-#include "belts/LedSlot.h"
+#include "belts/slots/CountedLedClip.h"
+#include "belts/slots/LedName.h"
+#include "belts/slots/LedSlot.h"
 
 #include "shell/ItemSelect.h"
 #include "shell/KORDEX.h"

@@ -2,10 +2,10 @@
 // clips' replays on the app's LED art, and the option gates on the requests a driver sends.
 #include "tests/belts/SlotRuntime.h"
 
-#include "belts/CountedLedClip.h"
-#include "belts/LedName.h"
-#include "belts/LedRequest.h"
-#include "belts/LedSlot.h"
+#include "belts/slots/CountedLedClip.h"
+#include "belts/slots/LedName.h"
+#include "belts/slots/LedRequest.h"
+#include "belts/slots/LedSlot.h"
 
 #include "runtime/ClipError.h"
 

@@ -2,8 +2,8 @@
 // frame 6, the guard on the insert, and the driver's and form-item holders.
 #include "tests/belts/BeltScene.h"
 
-#include "belts/ItemHolderOperations.h"
-#include "belts/OverBeltHolder.h"
+#include "belts/holders/ItemHolderOperations.h"
+#include "belts/holders/OverBeltHolder.h"
 
 #include "items/KelvitOperations.h"
 

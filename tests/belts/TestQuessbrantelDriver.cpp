@@ -2,8 +2,8 @@
 // with the placeholder sound pack on the offline mixer in virtual time.
 #include "tests/belts/QuessDriverScene.h"
 
-#include "belts/DriverSoundIds.h"
-#include "belts/QuessbrantelDriverTable.h"
+#include "belts/drivers/DriverSoundIds.h"
+#include "belts/drivers/QuessbrantelDriverTable.h"
 
 #include "sound/PlayChannel.h"
 

@@ -2,8 +2,8 @@
 // without a sound; on the quessbrantel belt, which carries no unit display, a unit pick leaves the item alone.
 #include "tests/belts/DisplayScene.h"
 
-#include "belts/SelectionDisplayOperations.h"
-#include "belts/Symbol72_87.h"
+#include "belts/displays/SelectionDisplayOperations.h"
+#include "belts/displays/Symbol72_87.h"
 
 #include <gtest/gtest.h>
 

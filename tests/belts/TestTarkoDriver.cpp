@@ -2,8 +2,8 @@
 // against the trace, with the placeholder sound pack on the offline mixer in virtual time.
 #include "tests/belts/TarkoDriverScene.h"
 
-#include "belts/DriverSoundIds.h"
-#include "belts/TarkoDriverTable.h"
+#include "belts/drivers/DriverSoundIds.h"
+#include "belts/drivers/TarkoDriverTable.h"
 
 #include "sound/PlayChannel.h"
 

@@ -2,9 +2,9 @@
 // against the trace, with the placeholder sound pack on the offline mixer in virtual time.
 #include "tests/belts/UlmarDriverScene.h"
 
-#include "belts/DriverSoundIds.h"
-#include "belts/TurnKelvit.h"
-#include "belts/UlmarDriverTable.h"
+#include "belts/drivers/DriverSoundIds.h"
+#include "belts/drivers/TurnKelvit.h"
+#include "belts/drivers/UlmarDriverTable.h"
 
 #include "items/KelvitOperations.h"
 

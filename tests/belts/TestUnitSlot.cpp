@@ -2,8 +2,8 @@
 // the wings' latch (at most once per unit clip, again after a new clip, closed again on frame 1).
 #include "tests/belts/SlotRuntime.h"
 
-#include "belts/Symbol11_68.h"
-#include "belts/UnitClip.h"
+#include "belts/slots/Symbol11_68.h"
+#include "belts/slots/UnitClip.h"
 
 #include "runtime/ClipError.h"
 

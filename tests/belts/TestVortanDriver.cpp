@@ -2,9 +2,9 @@
 // the placeholder sound pack on the offline mixer in virtual time.
 #include "tests/belts/VortanDriverScene.h"
 
-#include "belts/DriverSoundIds.h"
-#include "belts/UnitClip.h"
-#include "belts/VortanDriverTable.h"
+#include "belts/drivers/DriverSoundIds.h"
+#include "belts/slots/UnitClip.h"
+#include "belts/drivers/VortanDriverTable.h"
 
 #include "items/KelvitAnimation.h"
 

@@ -2,9 +2,9 @@
 // the trace, with the placeholder sound pack on the offline mixer in virtual time.
 #include "tests/belts/WelmDriverScene.h"
 
-#include "belts/KelvitAnimationSlot.h"
-#include "belts/Symbol66_634.h"
-#include "belts/WelmDriverTable.h"
+#include "belts/slots/KelvitAnimationSlot.h"
+#include "belts/drivers/Symbol66_634.h"
+#include "belts/drivers/WelmDriverTable.h"
 
 #include "items/KelvitAnimation.h"
 

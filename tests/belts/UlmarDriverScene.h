@@ -4,9 +4,9 @@
 
 #include "tests/belts/VortanDriverScene.h"
 
-#include "belts/ulmardriver_base_602.h"
+#include "belts/drivers/ulmardriver_base_602.h"
 
-#include "shell/Symbol16_3.h"
+#include "shell/menus/Symbol16_3.h"
 
 #include <gtest/gtest.h>
 

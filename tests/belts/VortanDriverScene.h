@@ -3,7 +3,7 @@
 #pragma once
 
 #include "belts/BeltParts.h"
-#include "belts/vortandriver_base_56.h"
+#include "belts/drivers/vortandriver_base_56.h"
 
 #include "tests/support/AppScene.h"
 #include "tests/support/SoundPackRoot.h"

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "belts/BeltParts.h"
-#include "belts/WelmDriver.h"
+#include "belts/drivers/WelmDriver.h"
 
-#include "shell/PickerTable.h"
-#include "shell/Symbol34_21.h"
+#include "shell/menus/PickerTable.h"
+#include "shell/menus/Symbol34_21.h"
 
 #include "tests/belts/VortanDriverScene.h"
 

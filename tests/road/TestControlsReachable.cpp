@@ -8,7 +8,7 @@
 #include "tests/support/AppScene.h"
 
 #include "runtime/platform/headless/ScriptPath.h"
-#include "shell/Symbol16_3.h"
+#include "shell/menus/Symbol16_3.h"
 #include "shell/WeaponHostOperations.h"
 
 #include <gtest/gtest.h>

@@ -6,12 +6,12 @@
 #include "tests/shell/AppRootFixture.h"
 
 #include "shell/BeltHostOperations.h"
-#include "shell/ItemMenuTable.h"
-#include "shell/Symbol16_3.h"
-#include "shell/Symbol34_21.h"
+#include "shell/menus/ItemMenuTable.h"
+#include "shell/menus/Symbol16_3.h"
+#include "shell/menus/Symbol34_21.h"
 #include "shell/WeaponHostOperations.h"
 
-#include "belts/FormDisplayOperations.h"
+#include "belts/form/FormDisplayOperations.h"
 
 #include "runtime/Trace.h"
 #include "tests/support/ToneFiles.h"

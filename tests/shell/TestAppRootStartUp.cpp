@@ -2,7 +2,7 @@
 // banner or a missing play button.
 #include "tests/shell/AppRootFixture.h"
 
-#include "shell/GameSettingsStore.h"
+#include "shell/settings/GameSettingsStore.h"
 
 #include "runtime/Stage.h"
 

@@ -3,8 +3,8 @@
 #include "tests/shell/MenuDesignGroups.h"
 #include "tests/shell/MenuFixture.h"
 
-#include "shell/Symbol4_5.h"
-#include "shell/menuListArea_6.h"
+#include "shell/menus/Symbol4_5.h"
+#include "shell/menus/menuListArea_6.h"
 
 #include <gtest/gtest.h>
 

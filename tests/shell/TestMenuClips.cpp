@@ -1,6 +1,6 @@
 // The menus' tables against the item menu's and the pickers' design, and the clip library against the tables:
 // the lists, tabs and picker buttons that the code binds must be where the art places them.
-#include "shell/ItemMenuTable.h"
+#include "shell/menus/ItemMenuTable.h"
 #include "shell/KORDEX.h"
 
 #include "app/AppClasses.h"

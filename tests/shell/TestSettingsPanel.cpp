@@ -1,8 +1,8 @@
 // The settings panel and its button, tapped through the stage with the app's own clip library: the opening,
 // the quality buttons, the check boxes, the close button, and the options kept across runs.
-#include "shell/GameSettingsStore.h"
-#include "shell/SettingsClasses.h"
-#include "shell/Symbol26_noti_16.h"
+#include "shell/settings/GameSettingsStore.h"
+#include "shell/settings/SettingsClasses.h"
+#include "shell/settings/Symbol26_noti_16.h"
 
 #include "runtime/KeyValueStore.h"
 #include "tests/support/RuntimeFixture.h"

@@ -1,5 +1,5 @@
 // The options store "gameSettings": the start-up restore, the stored quality, checks of stored values, writes.
-#include "shell/GameSettingsStore.h"
+#include "shell/settings/GameSettingsStore.h"
 
 #include "runtime/KeyValueStore.h"
 #include "runtime/Stage.h"

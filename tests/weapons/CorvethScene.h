@@ -4,7 +4,7 @@
 
 #include "tests/weapons/WeaponScene.h"
 
-#include "weapons/corvethblasterMC_799.h"
+#include "weapons/bodies/corvethblasterMC_799.h"
 
 #include <memory>
 #include <string>

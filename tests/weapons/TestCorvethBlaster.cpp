@@ -2,7 +2,7 @@
 // token, its lever, blade and trigger worked by touches; its sound chains read back from the trace.
 #include "tests/weapons/CorvethScene.h"
 
-#include "weapons/CorvethBlasterTable.h"
+#include "weapons/bodies/CorvethBlasterTable.h"
 
 #include <gtest/gtest.h>
 

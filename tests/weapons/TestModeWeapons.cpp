@@ -3,11 +3,11 @@
 // buster's press-and-hold trigger counted in display frames; the sound chains read back from the trace.
 #include "tests/weapons/WeaponScene.h"
 
-#include "weapons/ModeWeaponBody.h"
-#include "weapons/ModeWeaponBuster.h"
+#include "weapons/bodies/ModeWeaponBody.h"
+#include "weapons/bodies/ModeWeaponBuster.h"
 
 #include "items/FiorioTable.h"
-#include "shell/Symbol16_3.h"
+#include "shell/menus/Symbol16_3.h"
 
 #include <gtest/gtest.h>
 

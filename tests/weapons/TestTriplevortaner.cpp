@@ -2,8 +2,8 @@
 // menu with their slot tokens, its insert, lever and trigger chains read back from the trace.
 #include "tests/weapons/WeaponScene.h"
 
-#include "weapons/TriplevortanerTable.h"
-#include "weapons/triplevortanerMC_816.h"
+#include "weapons/bodies/TriplevortanerTable.h"
+#include "weapons/bodies/triplevortanerMC_816.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // info cards of the clip library.
 #include "tests/weapons/WeaponScene.h"
 
-#include "weapons/KelvitInfoClip.h"
-#include "weapons/KelvitInfoTable.h"
-#include "weapons/Symbol52_813.h"
-#include "weapons/vortanphoneMC_806.h"
+#include "weapons/phone/KelvitInfoClip.h"
+#include "weapons/phone/KelvitInfoTable.h"
+#include "weapons/phone/Symbol52_813.h"
+#include "weapons/phone/vortanphoneMC_806.h"
 
 #include "runtime/ClassRegistry.h"
 #include "runtime/Fetcher.h"

@@ -4,7 +4,7 @@
 
 #include "weapons/WeaponWrapper.h"
 
-#include "shell/Symbol16_3.h"
+#include "shell/menus/Symbol16_3.h"
 
 #include "runtime/ClipError.h"
 

@@ -3,11 +3,11 @@
 // ones); its trace read back as what the weapon side did.
 #pragma once
 
-#include "belts/ItemHolderOperations.h"
+#include "belts/holders/ItemHolderOperations.h"
 #include "weapons/WeaponOperations.h"
 #include "weapons/WeaponTable.h"
 
-#include "shell/Symbol16_3.h"
+#include "shell/menus/Symbol16_3.h"
 #include "shell/WeaponHostOperations.h"
 
 #include "tests/support/AppScene.h"

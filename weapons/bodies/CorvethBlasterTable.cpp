@@ -1,5 +1,5 @@
 // The lever blaster's table and its sound id list.
-#include "weapons/CorvethBlasterTable.h"
+#include "weapons/bodies/CorvethBlasterTable.h"
 
 #include <string>
 

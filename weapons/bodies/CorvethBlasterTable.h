@@ -2,7 +2,7 @@
 // release sounds, the hold thresholds and the item menu token.
 #pragma once
 
-#include "belts/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundBank.h"
 
 #include "shell/SoundIdList.h"
 

@@ -1,15 +1,15 @@
 // The blade body's first frame, its load, arm, tap trigger and emptying.
-#include "weapons/ModeWeaponBody.h"
+#include "weapons/bodies/ModeWeaponBody.h"
 
-#include "weapons/ModeWeaponParts.h"
+#include "weapons/bodies/ModeWeaponParts.h"
 #include "weapons/WeaponParts.h"
 
-#include "belts/DriverSteps.h"
-#include "belts/ItemHolderOperations.h"
-#include "belts/TurnKelvit.h"
+#include "belts/drivers/DriverSteps.h"
+#include "belts/holders/ItemHolderOperations.h"
+#include "belts/drivers/TurnKelvit.h"
 
 #include "shell/AppRoot.h"
-#include "shell/Symbol16_3.h"
+#include "shell/menus/Symbol16_3.h"
 
 #include "sound/PlayableSound.h"
 

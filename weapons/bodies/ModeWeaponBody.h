@@ -2,10 +2,10 @@
 // buster's.
 #pragma once
 
-#include "weapons/ModeWeaponTable.h"
+#include "weapons/bodies/ModeWeaponTable.h"
 #include "weapons/WeaponOperations.h"
 
-#include "belts/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundBank.h"
 
 #include "runtime/Clip.h"
 

@@ -1,9 +1,9 @@
 // The buster's press, its per-frame test and its end step.
-#include "weapons/ModeWeaponBuster.h"
+#include "weapons/bodies/ModeWeaponBuster.h"
 
-#include "weapons/ModeWeaponParts.h"
+#include "weapons/bodies/ModeWeaponParts.h"
 
-#include "belts/DriverSteps.h"
+#include "belts/drivers/DriverSteps.h"
 
 using namespace ModeWeaponParts;
 

@@ -1,7 +1,7 @@
 // The buster body: the blade body with a press-and-hold trigger and a keep-attack on an empty weapon.
 #pragma once
 
-#include "weapons/ModeWeaponBody.h"
+#include "weapons/bodies/ModeWeaponBody.h"
 
 #include "items/HoldTrigger.h"
 

@@ -1,7 +1,7 @@
 // The blade bodies: the tap bodies are one class over their table, the buster its own.
-#include "weapons/ModeWeaponClasses.h"
+#include "weapons/bodies/ModeWeaponClasses.h"
 
-#include "weapons/ModeWeaponBuster.h"
+#include "weapons/bodies/ModeWeaponBuster.h"
 
 #include "runtime/ClassRegistry.h"
 

@@ -1,7 +1,7 @@
 // The blade bodies' sounds, read from the tables they play from.
-#include "weapons/ModeWeaponSoundIds.h"
+#include "weapons/bodies/ModeWeaponSoundIds.h"
 
-#include "weapons/ModeWeaponTable.h"
+#include "weapons/bodies/ModeWeaponTable.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,5 @@
 // The blade bodies' sounds, tokens and triggers.
-#include "weapons/ModeWeaponTable.h"
+#include "weapons/bodies/ModeWeaponTable.h"
 
 namespace {
 

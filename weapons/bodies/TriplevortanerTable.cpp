@@ -1,5 +1,5 @@
 // The three-slot weapon's sound ids as one list, from the table it plays from.
-#include "weapons/TriplevortanerTable.h"
+#include "weapons/bodies/TriplevortanerTable.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 // The lever blaster's set-up, item load, lever pulls, blade toggle, trigger hold and release, and clear.
-#include "weapons/corvethblasterMC_799.h"
+#include "weapons/bodies/corvethblasterMC_799.h"
 
 #include "weapons/WeaponParts.h"
 
-#include "belts/DriverSteps.h"
-#include "belts/ItemHolderOperations.h"
-#include "belts/TurnKelvit.h"
+#include "belts/drivers/DriverSteps.h"
+#include "belts/holders/ItemHolderOperations.h"
+#include "belts/drivers/TurnKelvit.h"
 
 #include "shell/AppRoot.h"
-#include "shell/Symbol16_3.h"
+#include "shell/menus/Symbol16_3.h"
 
 #include "sound/PlayableSound.h"
 

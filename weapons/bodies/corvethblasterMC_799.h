@@ -2,10 +2,10 @@
 // press-and-hold trigger that fires it.
 #pragma once
 
-#include "weapons/CorvethBlasterTable.h"
+#include "weapons/bodies/CorvethBlasterTable.h"
 #include "weapons/WeaponOperations.h"
 
-#include "belts/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundBank.h"
 #include "items/HoldTrigger.h"
 
 #include "runtime/Clip.h"

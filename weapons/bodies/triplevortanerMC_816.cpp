@@ -1,13 +1,13 @@
 // The three-slot weapon's first frame, its slots, its lever and its trigger.
-#include "weapons/triplevortanerMC_816.h"
+#include "weapons/bodies/triplevortanerMC_816.h"
 
-#include "belts/DriverSteps.h"
-#include "belts/ItemHolderOperations.h"
+#include "belts/drivers/DriverSteps.h"
+#include "belts/holders/ItemHolderOperations.h"
 #include "items/KelvitOperations.h"
 #include "items/KelvitParts.h"
 
 #include "shell/AppRoot.h"
-#include "shell/Symbol16_3.h"
+#include "shell/menus/Symbol16_3.h"
 
 #include "runtime/ClipError.h"
 #include "sound/PlayableSound.h"

@@ -1,10 +1,10 @@
 // The three-slot weapon's body `triplevortanerMC_816`: three item slots, a lever and a press-and-hold trigger.
 #pragma once
 
-#include "weapons/TriplevortanerTable.h"
+#include "weapons/bodies/TriplevortanerTable.h"
 #include "weapons/WeaponOperations.h"
 
-#include "belts/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundBank.h"
 #include "items/HoldTrigger.h"
 
 #include "runtime/Clip.h"

@@ -1,5 +1,5 @@
 // The info clip's two frame scripts.
-#include "weapons/KelvitInfoClip.h"
+#include "weapons/phone/KelvitInfoClip.h"
 
 KelvitInfoClip::KelvitInfoClip()
 {

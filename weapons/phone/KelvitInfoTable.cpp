@@ -1,5 +1,5 @@
 // The key list of the info clips.
-#include "weapons/KelvitInfoTable.h"
+#include "weapons/phone/KelvitInfoTable.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 // The phone's classes; the 60 info clips are one class made from the key list.
-#include "weapons/PhoneClasses.h"
+#include "weapons/phone/PhoneClasses.h"
 
-#include "weapons/KelvitInfoClip.h"
-#include "weapons/KelvitInfoTable.h"
-#include "weapons/Symbol52_813.h"
-#include "weapons/vortanphoneMC_806.h"
+#include "weapons/phone/KelvitInfoClip.h"
+#include "weapons/phone/KelvitInfoTable.h"
+#include "weapons/phone/Symbol52_813.h"
+#include "weapons/phone/vortanphoneMC_806.h"
 
 #include "runtime/ClassRegistry.h"
 

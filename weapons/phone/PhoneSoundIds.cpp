@@ -1,7 +1,7 @@
 // The phone's own sounds as one list, from the table the body pins.
-#include "weapons/PhoneSoundIds.h"
+#include "weapons/phone/PhoneSoundIds.h"
 
-#include "weapons/vortanphoneMC_806.h"
+#include "weapons/phone/vortanphoneMC_806.h"
 
 SoundIdList phoneSoundIds()
 {

@@ -1,7 +1,7 @@
 // The message area's swap of the info clip.
-#include "weapons/Symbol52_813.h"
+#include "weapons/phone/Symbol52_813.h"
 
-#include "weapons/KelvitInfoTable.h"
+#include "weapons/phone/KelvitInfoTable.h"
 
 #include "shell/SwapSlot.h"
 

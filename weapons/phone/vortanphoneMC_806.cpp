@@ -1,13 +1,13 @@
 // The phone body's set-up, its three buttons, the load and its name call.
-#include "weapons/vortanphoneMC_806.h"
+#include "weapons/phone/vortanphoneMC_806.h"
 
-#include "weapons/Symbol52_813.h"
+#include "weapons/phone/Symbol52_813.h"
 
-#include "belts/DriverSteps.h"
-#include "belts/ItemHolderOperations.h"
+#include "belts/drivers/DriverSteps.h"
+#include "belts/holders/ItemHolderOperations.h"
 
 #include "shell/AppRoot.h"
-#include "shell/Symbol16_3.h"
+#include "shell/menus/Symbol16_3.h"
 
 #include "sound/SoundManager.h"
 

@@ -3,7 +3,7 @@
 
 #include "weapons/WeaponOperations.h"
 
-#include "belts/DriverSoundBank.h"
+#include "belts/drivers/DriverSoundBank.h"
 
 #include "sound/Forward.h"
 
