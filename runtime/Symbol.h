@@ -12,6 +12,8 @@ struct Color {
     double green = 0;
     double blue = 0;
     double alpha = 1;
+
+    bool operator==(const Color&) const = default;
 };
 
 /// A clip's placement relative to its parent: position, scale (negative flips about the registration point),
@@ -36,6 +38,8 @@ enum class ShapeKind {
 struct PathCommand {
     enum class Kind { MoveTo, LineTo, CurveTo, Close } kind = Kind::MoveTo;
     double points[6] = {0, 0, 0, 0, 0, 0}; ///< MoveTo/LineTo use two, CurveTo six (two controls, end).
+
+    bool operator==(const PathCommand&) const = default;
 };
 
 /// One vector picture of a symbol, shown on frames firstFrame..lastFrame (inclusive, from 1).
@@ -57,6 +61,8 @@ struct Shape {
     double strokeWidth = 1;
     int firstFrame = 1;
     int lastFrame = 1;
+
+    bool operator==(const Shape&) const = default;
 };
 
 /// The state of a placed child at one keyframe. Between a keyframe with tweenToNext and the next keyframe the

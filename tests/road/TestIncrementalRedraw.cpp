@@ -52,8 +52,17 @@ std::string firstDifference(cairo_surface_t* first, cairo_surface_t* second)
     return {};
 }
 
-// The road at one stage quality (each antialiases its own way).
-void runRoad(StageQuality quality)
+// What one run drew.
+struct Drawn {
+    std::uint64_t frames = 0;
+    std::uint64_t framesDrawingNothing = 0;
+    std::uint64_t framesDrawingPart = 0;
+    long long areaDrawn = 0;
+    std::uint64_t areasReused = 0; ///< Taken from the pixels kept of an earlier frame.
+};
+
+// A script at one stage quality (each antialiases its own way), every frame checked against a whole redraw.
+void runScript(StageQuality quality, const char* scriptText, Drawn& drawn)
 {
     test::TemporaryDirectory store;
     ASSERT_TRUE(store.isValid());
@@ -79,20 +88,17 @@ void runRoad(StageQuality quality)
 
     StageCanvas canvas;
     ASSERT_EQ(canvas.problem(), "");
-    std::uint64_t framesDrawingNothing = 0;
-    std::uint64_t framesDrawingPart = 0;
-    long long areaDrawn = 0;
     std::uint64_t mismatches = 0;
     ScriptRunner runner(stage, loop);
     runner.setProbe(services.scriptedProbe());
     runner.driver().setFrameObserver([&] {
         std::vector<PixelRect> areas = stage.damage().collect();
         if (areas.empty())
-            ++framesDrawingNothing;
+            ++drawn.framesDrawingNothing;
         else if (areas.size() > 1 || areas.front() != PixelRect{0, 0, Stage::WIDTH, Stage::HEIGHT})
-            ++framesDrawingPart;
+            ++drawn.framesDrawingPart;
         for (const PixelRect& area : areas)
-            areaDrawn += area.area();
+            drawn.areaDrawn += area.area();
         canvas.redraw(stage.root().get(), stage.quality(), drawBanner, areas);
         SurfacePtr whole = renderStageImage(*stage.root(), stage.quality(), drawBanner);
         if (std::string at = firstDifference(canvas.image(), whole.get()); !at.empty() && ++mismatches <= 5)
@@ -100,20 +106,14 @@ void runRoad(StageQuality quality)
                           << " (" << areas.size() << " areas redrawn)";
     });
 
-    auto parsed = ScriptParser::parse(DEMO_SCRIPT, DEMO_SCRIPT_NAME);
+    auto parsed = ScriptParser::parse(scriptText, "(test script)");
     ASSERT_FALSE(parsed.isError()) << parsed.error;
     auto result = runner.run(parsed.script);
     ASSERT_FALSE(result.isError()) << result.error;
 
     EXPECT_EQ(mismatches, 0u);
-    std::uint64_t frames = stage.frameCount();
-    ASSERT_GT(frames, 1000u) << "the road takes some 40 s of virtual time";
-    // The point of it all: most frames of the road change little or nothing.
-    EXPECT_GT(framesDrawingNothing, frames / 4) << "of " << frames;
-    EXPECT_GT(framesDrawingPart, frames / 4) << "of " << frames;
-    long long wholeArea = static_cast<long long>(Stage::WIDTH) * Stage::HEIGHT;
-    EXPECT_LT(areaDrawn, static_cast<long long>(frames) * wholeArea / 4);
-
+    drawn.frames = stage.frameCount();
+    drawn.areasReused = canvas.areasReused();
     EXPECT_EQ(stage.quality(), quality);
     SoundManager::reset();
     KeyValueStore::setDirectory("");
@@ -125,6 +125,28 @@ TEST(IncrementalRedraw, EveryFrameOfTheRoadEqualsAWholeRedraw)
 {
     for (StageQuality quality : {StageQuality::Low, StageQuality::Medium, StageQuality::High}) {
         SCOPED_TRACE(toString(quality));
-        runRoad(quality);
+        Drawn drawn;
+        runScript(quality, DEMO_SCRIPT, drawn);
+        ASSERT_GT(drawn.frames, 1000u) << "the road takes some 40 s of virtual time";
+        // The point of it all: most frames of the road change little or nothing.
+        EXPECT_GT(drawn.framesDrawingNothing, drawn.frames / 4) << "of " << drawn.frames;
+        EXPECT_GT(drawn.framesDrawingPart, drawn.frames / 4) << "of " << drawn.frames;
+        long long wholeArea = static_cast<long long>(Stage::WIDTH) * Stage::HEIGHT;
+        EXPECT_LT(drawn.areaDrawn, static_cast<long long>(drawn.frames) * wholeArea / 4);
+    }
+}
+
+// The splash's ready loop shows the same 40 frames again and again: from its second round on, its areas take the
+// pixels kept from the first, and still equal a whole redraw on every frame.
+TEST(IncrementalRedraw, TheSplashLoopReusesItsFirstRoundAndEqualsAWholeRedraw)
+{
+    for (StageQuality quality : {StageQuality::Low, StageQuality::Medium, StageQuality::High}) {
+        SCOPED_TRACE(toString(quality));
+        Drawn drawn;
+        // Its intro (83 frames), then five rounds of the loop.
+        runScript(quality, "frames 283\n", drawn);
+        ASSERT_EQ(drawn.frames, 283u);
+        EXPECT_GE(drawn.areasReused, 4u * 40u - 5u);
+        EXPECT_LE(drawn.areasReused, 4u * 40u + 5u);
     }
 }

@@ -1,13 +1,18 @@
 // Drawing the clip tree with cairo: a known scene checked pixel by pixel (through a PNG round trip), stage
-// quality's antialiasing, text alignment, the banner placeholder and screenshot failures.
+// quality's antialiasing, text alignment, the banner placeholder, screenshot failures, and the kept picture
+// taking the pixels of an area drawn by the same steps before, and only then.
 #include "runtime/platform/cairo/Renderer.h"
 #include "runtime/platform/cairo/Screenshot.h"
+#include "runtime/platform/cairo/StageCanvas.h"
 #include "tests/support/PictureClips.h"
 #include "tests/support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 using namespace kb;
 using namespace kb::test;
@@ -63,69 +68,79 @@ int countBlendedPixels(cairo_surface_t* surface, const std::vector<Pixel>& solid
 }
 
 // A scene with one case of each drawing rule; every check point sits well inside or outside a picture.
+Clip::Ptr makeScene(PictureClips& clips)
+{
+    Clip::Ptr root = clips.make("root", {hitAreaShape(0, 0, Stage::WIDTH, Stage::HEIGHT)});
+
+    Transform zeroScale = at(200, 20);
+    zeroScale.scaleX = 0;
+    root->addChild(clips.make("zeroScale", {rectShape(0, 0, 100, 100, YELLOW)}, zeroScale));
+
+    root->addChild(clips.make("box", {rectShape(20, 20, 100, 60, RED), rectShape(60, 40, 20, 20, BLUE)}));
+
+    Transform flipped = at(300, 100);
+    flipped.scaleX = -1;
+    root->addChild(clips.make("flipped", {rectShape(10, 0, 50, 40, GREEN)}, flipped));
+
+    auto hidden = clips.make("hidden", {rectShape(0, 0, 80, 80, BLUE)}, at(20, 200));
+    hidden->addChild(clips.make("hiddenChild", {rectShape(0, 0, 80, 80, YELLOW)}, at(100, 0)));
+    hidden->setVisible(false);
+    root->addChild(hidden);
+
+    Transform half = at(200, 200);
+    half.alpha = 0.5;
+    auto faded = clips.make("faded", {rectShape(0, 0, 80, 40, WHITE), rectShape(40, 0, 80, 40, WHITE)}, half);
+    faded->addChild(clips.make("fadedChild", {rectShape(0, 0, 80, 40, WHITE)}, at(80, 0)));
+    root->addChild(faded);
+
+    Transform halfStroked = at(150, 520);
+    halfStroked.alpha = 0.5;
+    Shape stroked = rectShape(0, 0, 60, 40, WHITE);
+    stroked.hasStroke = true;
+    stroked.stroke = WHITE;
+    stroked.strokeWidth = 10;
+    root->addChild(clips.make("fadedStroke", {stroked}, halfStroked));
+
+    Transform outer = at(20, 700);
+    outer.alpha = 0.5;
+    Transform inner;
+    inner.alpha = 0.5;
+    auto fadedOuter = clips.make("fadedOuter", {}, outer);
+    fadedOuter->addChild(clips.make("fadedInner", {rectShape(0, 0, 60, 40, WHITE)}, inner));
+    root->addChild(fadedOuter);
+
+    Transform transparent = at(200, 300);
+    transparent.alpha = 0;
+    root->addChild(clips.make("transparent", {rectShape(0, 0, 80, 40, WHITE)}, transparent));
+
+    Transform rotated = at(100, 400);
+    rotated.rotation = 90;
+    root->addChild(clips.make("rotated", {rectShape(0, 0, 80, 20, MAGENTA)}, rotated));
+
+    root->addChild(clips.make("ellipse", {ellipseShape(0, 0, 100, 60, CYAN)}, at(300, 400)));
+    root->addChild(clips.make("rounded", {rectShape(0, 0, 100, 60, ORANGE, 20)}, at(300, 550)));
+
+    Transform doubled = at(20, 600);
+    doubled.scaleX = 2;
+    doubled.scaleY = 2;
+    auto scaled = clips.make("scaled", {rectShape(0, 0, 30, 30, GREEN)}, doubled);
+    scaled->addChild(clips.make("scaledChild", {rectShape(0, 0, 10, 10, YELLOW)}, at(10, 10)));
+    root->addChild(scaled);
+
+    root->addChild(clips.make("triangle", {polygonShape({0, 0, 60, 0, 0, 60}, BLUE)}, at(400, 700)));
+    // Each clip's instance name is its class's, for finding it by path.
+    std::function<void(Clip&)> name = [&name](Clip& clip) {
+        clip.setName(clip.className());
+        for (const Clip::Ptr& child : clip.children())
+            name(*child);
+    };
+    name(*root);
+    return root;
+}
+
 class RenderedScene : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_root = m_clips.make("root", {hitAreaShape(0, 0, Stage::WIDTH, Stage::HEIGHT)});
-
-        Transform zeroScale = at(200, 20);
-        zeroScale.scaleX = 0;
-        m_root->addChild(m_clips.make("zeroScale", {rectShape(0, 0, 100, 100, YELLOW)}, zeroScale));
-
-        m_root->addChild(m_clips.make("box", {rectShape(20, 20, 100, 60, RED), rectShape(60, 40, 20, 20, BLUE)}));
-
-        Transform flipped = at(300, 100);
-        flipped.scaleX = -1;
-        m_root->addChild(m_clips.make("flipped", {rectShape(10, 0, 50, 40, GREEN)}, flipped));
-
-        auto hidden = m_clips.make("hidden", {rectShape(0, 0, 80, 80, BLUE)}, at(20, 200));
-        hidden->addChild(m_clips.make("hiddenChild", {rectShape(0, 0, 80, 80, YELLOW)}, at(100, 0)));
-        hidden->setVisible(false);
-        m_root->addChild(hidden);
-
-        Transform half = at(200, 200);
-        half.alpha = 0.5;
-        auto faded = m_clips.make("faded", {rectShape(0, 0, 80, 40, WHITE), rectShape(40, 0, 80, 40, WHITE)}, half);
-        faded->addChild(m_clips.make("fadedChild", {rectShape(0, 0, 80, 40, WHITE)}, at(80, 0)));
-        m_root->addChild(faded);
-
-        Transform halfStroked = at(150, 520);
-        halfStroked.alpha = 0.5;
-        Shape stroked = rectShape(0, 0, 60, 40, WHITE);
-        stroked.hasStroke = true;
-        stroked.stroke = WHITE;
-        stroked.strokeWidth = 10;
-        m_root->addChild(m_clips.make("fadedStroke", {stroked}, halfStroked));
-
-        Transform outer = at(20, 700);
-        outer.alpha = 0.5;
-        Transform inner;
-        inner.alpha = 0.5;
-        auto fadedOuter = m_clips.make("fadedOuter", {}, outer);
-        fadedOuter->addChild(m_clips.make("fadedInner", {rectShape(0, 0, 60, 40, WHITE)}, inner));
-        m_root->addChild(fadedOuter);
-
-        Transform transparent = at(200, 300);
-        transparent.alpha = 0;
-        m_root->addChild(m_clips.make("transparent", {rectShape(0, 0, 80, 40, WHITE)}, transparent));
-
-        Transform rotated = at(100, 400);
-        rotated.rotation = 90;
-        m_root->addChild(m_clips.make("rotated", {rectShape(0, 0, 80, 20, MAGENTA)}, rotated));
-
-        m_root->addChild(m_clips.make("ellipse", {ellipseShape(0, 0, 100, 60, CYAN)}, at(300, 400)));
-        m_root->addChild(m_clips.make("rounded", {rectShape(0, 0, 100, 60, ORANGE, 20)}, at(300, 550)));
-
-        Transform doubled = at(20, 600);
-        doubled.scaleX = 2;
-        doubled.scaleY = 2;
-        auto scaled = m_clips.make("scaled", {rectShape(0, 0, 30, 30, GREEN)}, doubled);
-        scaled->addChild(m_clips.make("scaledChild", {rectShape(0, 0, 10, 10, YELLOW)}, at(10, 10)));
-        m_root->addChild(scaled);
-
-        m_root->addChild(m_clips.make("triangle", {polygonShape({0, 0, 60, 0, 0, 60}, BLUE)}, at(400, 700)));
-    }
+    void SetUp() override { m_root = makeScene(m_clips); }
 
     PictureClips m_clips;
     Clip::Ptr m_root;
@@ -327,4 +342,153 @@ TEST(Screenshot, UnwritablePathFailsWithAMessageNamingIt)
         EXPECT_NE(error.find("'" + row.path + "'"), std::string::npos) << error;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() + "/no-such-folder"));
+}
+
+namespace {
+
+// Every pixel of the canvas equals a whole redraw of the same stage.
+void expectWholeRedraw(const StageCanvas& canvas, const Clip& root, StageQuality quality, const StageOverlay& overlay)
+{
+    SurfacePtr whole = renderStageImage(root, quality, overlay);
+    int stride = cairo_image_surface_get_stride(whole.get());
+    ASSERT_EQ(stride, canvas.stride());
+    EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(whole.get()), canvas.pixelAt(0, 0),
+                  static_cast<std::size_t>(stride) * Stage::HEIGHT),
+        0);
+}
+
+// All but the last rows of the stage: the whole scene, yet a part (a whole-stage area forgets kept pixels).
+constexpr PixelRect SCENE_AREA{0, 0, Stage::WIDTH, Stage::HEIGHT - 10};
+
+} // namespace
+
+TEST_F(RenderedScene, AnAreaDrawnByTheSameStepsAgainTakesTheKeptPixels)
+{
+    Clip::Ptr faded = m_root->findByPath("faded");
+    ASSERT_TRUE(faded);
+    StageCanvas canvas;
+    canvas.redrawAll(m_root.get(), StageQuality::Medium, {});
+    canvas.redraw(m_root.get(), StageQuality::Medium, {}, {SCENE_AREA});
+    faded->setAlpha(0.7);
+    canvas.redraw(m_root.get(), StageQuality::Medium, {}, {SCENE_AREA});
+    expectWholeRedraw(canvas, *m_root, StageQuality::Medium, {});
+    EXPECT_EQ(canvas.areasReused(), 0u);
+
+    // Back to the first state, as a loop comes round: kept pixels, the same as drawing them.
+    faded->setAlpha(0.5);
+    canvas.redraw(m_root.get(), StageQuality::Medium, {}, {SCENE_AREA});
+    EXPECT_EQ(canvas.areasReused(), 1u);
+    expectWholeRedraw(canvas, *m_root, StageQuality::Medium, {});
+    // An overlay that paints away from the area leaves them usable.
+    StageOverlay elsewhere = [](cairo_t* context) {
+        cairo_rectangle(context, 10, Stage::HEIGHT - 8, 20, 5);
+        cairo_fill(context);
+    };
+    canvas.redraw(m_root.get(), StageQuality::Medium, elsewhere, {SCENE_AREA});
+    EXPECT_EQ(canvas.areasReused(), 2u);
+
+    // A whole redraw forgets them.
+    canvas.redrawAll(m_root.get(), StageQuality::Medium, {});
+    canvas.redraw(m_root.get(), StageQuality::Medium, {}, {SCENE_AREA});
+    EXPECT_EQ(canvas.areasReused(), 2u);
+}
+
+TEST(StageCanvas, AnyChangeToWhatDrawsTheAreaDrawsItAgain)
+{
+    PictureClips extra;
+    struct Case {
+        const char* name;
+        std::function<void(Clip& root, StageQuality& quality, StageOverlay& overlay, PixelRect& area)> change;
+    };
+    const Case cases[] = {
+        {"alpha, by the least step", [](Clip& root, auto&, auto&, auto&) {
+             Clip& faded = *root.findByPath("faded");
+             faded.setAlpha(std::nextafter(0.5, 1.0));
+         }},
+        {"position, by the least step", [](Clip& root, auto&, auto&, auto&) {
+             Clip& box = *root.findByPath("box");
+             box.setX(std::nextafter(0.0, 1.0));
+         }},
+        {"scale of a child", [](Clip& root, auto&, auto&, auto&) { root.findByPath("scaled/scaledChild")->setScaleX(1.5); }},
+        {"rotation", [](Clip& root, auto&, auto&, auto&) { root.findByPath("ellipse")->setRotation(10); }},
+        {"a clip hidden", [](Clip& root, auto&, auto&, auto&) { root.findByPath("rounded")->setVisible(false); }},
+        {"a clip shown", [](Clip& root, auto&, auto&, auto&) { root.findByPath("hidden")->setVisible(true); }},
+        {"a child added", [&extra](Clip& root, auto&, auto&, auto&) {
+             root.findByPath("faded")->addChild(extra.make("added", {rectShape(0, 0, 5, 5, RED)}));
+         }},
+        {"a child removed", [](Clip& root, auto&, auto&, auto&) { root.removeChild(root.findByPath("triangle")); }},
+        {"quality", [](Clip&, StageQuality& quality, auto&, auto&) { quality = StageQuality::High; }},
+        {"an overlay painting into the area", [](Clip&, auto&, StageOverlay& overlay, auto&) {
+             overlay = [](cairo_t* context) { Renderer::drawBannerPlaceholder(context, "unit"); };
+         }},
+        {"the area", [](Clip&, auto&, auto&, PixelRect& area) { area.height -= 1; }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        PictureClips clips;
+        Clip::Ptr root = makeScene(clips);
+        StageQuality quality = StageQuality::Medium;
+        StageOverlay overlay;
+        PixelRect area = SCENE_AREA;
+        StageCanvas canvas;
+        canvas.redrawAll(root.get(), quality, overlay);
+        canvas.redraw(root.get(), quality, overlay, {area});
+        row.change(*root, quality, overlay, area);
+        canvas.redraw(root.get(), quality, overlay, {area});
+        EXPECT_EQ(canvas.areasReused(), 0u);
+        expectWholeRedraw(canvas, *root, quality, overlay);
+    }
+}
+
+TEST(DrawSignature, EqualOnlyWithEveryNumberAndPictureTheSame)
+{
+    cairo_matrix_t matrix;
+    cairo_matrix_init_translate(&matrix, 10, 20);
+    Shape picture = textShape(0, 30, 100, "Tap to play", 18, WHITE);
+    DrawSignature recorded;
+    recorded.beginGroup(1, 2, 3, 4, 0.5);
+    recorded.addPicture(matrix, picture);
+    recorded.endGroup();
+    DrawSignature kept = recorded.keep();
+    EXPECT_TRUE(kept == recorded);
+
+    struct Case {
+        const char* name;
+        std::function<void(cairo_matrix_t&, Shape&, double& alpha)> change;
+    };
+    const Case cases[] = {
+        {"text", [](auto&, Shape& shape, auto&) { shape.text = "Tap to pla"; }},
+        {"font size", [](auto&, Shape& shape, auto&) { shape.fontSize = std::nextafter(18.0, 19.0); }},
+        {"fill", [](auto&, Shape& shape, auto&) { shape.fill.alpha = 0.5; }},
+        {"path", [](auto&, Shape& shape, auto&) { shape.pathCommands.push_back({}); }},
+        {"matrix", [](cairo_matrix_t& m, auto&, auto&) { m.x0 = std::nextafter(m.x0, 11.0); }},
+        {"negative zero", [](cairo_matrix_t& m, auto&, auto&) { m.yx = -0.0; }},
+        {"alpha", [](auto&, auto&, double& alpha) { alpha = 0.25; }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        cairo_matrix_t changedMatrix = matrix;
+        Shape changedPicture = picture;
+        double alpha = 0.5;
+        row.change(changedMatrix, changedPicture, alpha);
+        DrawSignature changed;
+        changed.beginGroup(1, 2, 3, 4, alpha);
+        changed.addPicture(changedMatrix, changedPicture);
+        changed.endGroup();
+        EXPECT_FALSE(changed == kept);
+    }
+    // The kept copy holds its own pictures.
+    picture.text.clear();
+    DrawSignature again;
+    again.beginGroup(1, 2, 3, 4, 0.5);
+    Shape original = textShape(0, 30, 100, "Tap to play", 18, WHITE);
+    again.addPicture(matrix, original);
+    again.endGroup();
+    EXPECT_TRUE(again == kept);
+    // The same steps nested otherwise are other steps.
+    DrawSignature outside;
+    outside.beginGroup(1, 2, 3, 4, 0.5);
+    outside.endGroup();
+    outside.addPicture(matrix, original);
+    EXPECT_FALSE(outside == kept);
 }

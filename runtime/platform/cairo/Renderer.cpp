@@ -80,6 +80,17 @@ void Renderer::drawStageTouching(cairo_t* context, const Clip& root, StageQualit
     m_area = nullptr;
 }
 
+void Renderer::signStageTouching(cairo_t* context, const Clip& root, const PixelRect& area, DrawSignature& signature)
+{
+    // The same walk as drawStageTouching's (which starts from the same matrix), so it meets the same steps.
+    CairoStateSaver saver(context);
+    m_area = &area;
+    m_signature = &signature;
+    drawClip(context, root);
+    m_signature = nullptr;
+    m_area = nullptr;
+}
+
 bool Renderer::touchesArea(const Clip& clip, const cairo_matrix_t& matrix) const
 {
     std::optional<Rect> box = subtreeDeviceBox(clip, matrix);
@@ -122,12 +133,20 @@ void Renderer::drawFaded(cairo_t* context, const Clip& clip, double alpha)
     std::optional<Rect> box = subtreeDeviceBox(clip, matrix);
     if (!box)
         return;
-    CairoStateSaver saver(context);
     // A group is a surface as large as the clip region; bound it to the subtree so a small fade stays cheap.
-    cairo_identity_matrix(context);
     double left = std::floor(box->x) - 1;
     double top = std::floor(box->y) - 1;
-    cairo_rectangle(context, left, top, std::ceil(box->right()) + 1 - left, std::ceil(box->bottom()) + 1 - top);
+    double width = std::ceil(box->right()) + 1 - left;
+    double height = std::ceil(box->bottom()) + 1 - top;
+    if (m_signature) {
+        m_signature->beginGroup(left, top, width, height, alpha);
+        drawContent(context, clip);
+        m_signature->endGroup();
+        return;
+    }
+    CairoStateSaver saver(context);
+    cairo_identity_matrix(context);
+    cairo_rectangle(context, left, top, width, height);
     cairo_clip(context);
     cairo_set_matrix(context, &matrix);
     cairo_push_group(context);
@@ -203,6 +222,12 @@ static void fillAndStroke(cairo_t* context, const Shape& shape)
 
 void Renderer::drawShape(cairo_t* context, const Shape& shape)
 {
+    if (m_signature) {
+        cairo_matrix_t matrix;
+        cairo_get_matrix(context, &matrix);
+        m_signature->addPicture(matrix, shape);
+        return;
+    }
     // Get rid of negative width/height values.
     double x = std::min(shape.x, shape.x + shape.width);
     double y = std::min(shape.y, shape.y + shape.height);

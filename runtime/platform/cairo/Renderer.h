@@ -3,6 +3,7 @@
 
 #include "runtime/Stage.h"
 #include "runtime/StageDamage.h"
+#include "runtime/platform/cairo/DrawSignature.h"
 
 #include <cairo.h>
 #include <string>
@@ -36,6 +37,10 @@ public:
     /// any state.
     void drawStageTouching(cairo_t* context, const Clip& root, StageQuality quality, const PixelRect& area);
 
+    /// The steps drawStageTouching would take for `area`, recorded into `signature` instead of drawn; the
+    /// context (mapping the stage one to one) only keeps the matrices and is left as it was.
+    void signStageTouching(cairo_t* context, const Clip& root, const PixelRect& area, DrawSignature& signature);
+
     /// Draws `clip` and its subtree in the context's current state, without background or quality set-up.
     void drawClip(cairo_t* context, const Clip& clip);
 
@@ -56,7 +61,8 @@ private:
 
     cairo_font_face_t* m_fontFace = nullptr;
     cairo_font_options_t* m_fontOptions = nullptr;
-    const PixelRect* m_area = nullptr; ///< While drawStageTouching runs.
+    const PixelRect* m_area = nullptr; ///< While drawStageTouching or signStageTouching runs.
+    DrawSignature* m_signature = nullptr; ///< While signStageTouching runs: record, don't draw.
 };
 
 } // namespace kb

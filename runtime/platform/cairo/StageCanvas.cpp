@@ -3,6 +3,9 @@
 
 #include "runtime/platform/cairo/CairoStateSaver.h"
 
+#include <cstring>
+#include <optional>
+
 namespace kb {
 
 StageCanvas::StageCanvas()
@@ -62,24 +65,91 @@ void StageCanvas::drawWhole(cairo_t* context, const Clip* root, StageQuality qua
     cairo_paint(context);
 }
 
+// The box the overlay can paint in, empty when it paints nothing: it is drawn aside (recorded, not rasterised)
+// once per redraw, so that the areas it misses can use kept pixels, whose steps hold none of the overlay's.
+static std::optional<Rect> overlayInk(const StageOverlay& overlay)
+{
+    if (!overlay)
+        return std::nullopt;
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* context = cairo_create(recording);
+    overlay(context);
+    cairo_destroy(context);
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    cairo_recording_surface_ink_extents(recording, &x, &y, &width, &height);
+    bool failed = cairo_surface_status(recording) != CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(recording);
+    if (failed)
+        return Rect{0, 0, Stage::WIDTH, Stage::HEIGHT};
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return Rect{x, y, width, height};
+}
+
+static bool meets(const std::optional<Rect>& ink, const PixelRect& area)
+{
+    // A pixel of room either way: the extents are rounded to the pixels they touch.
+    return ink && ink->x - 1 < area.right() && ink->right() + 1 > area.x && ink->y - 1 < area.bottom()
+        && ink->bottom() + 1 > area.y;
+}
+
+void StageCanvas::copyPart(const PixelRect& area)
+{
+    cairo_surface_flush(m_scratch);
+    CairoStateSaver saver(m_context);
+    cairo_set_operator(m_context, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(m_context, m_scratch, 0, 0);
+    cairo_rectangle(m_context, area.x, area.y, area.width, area.height);
+    cairo_fill(m_context);
+    cairo_surface_flush(m_image);
+}
+
+void StageCanvas::paste(const PixelRect& area, const std::uint32_t* pixels)
+{
+    cairo_surface_flush(m_image);
+    unsigned char* data = cairo_image_surface_get_data(m_image);
+    const std::size_t rowBytes = static_cast<std::size_t>(area.width) * sizeof(std::uint32_t);
+    for (int row = 0; row < area.height; ++row)
+        std::memcpy(data + static_cast<std::ptrdiff_t>(area.y + row) * stride() + 4 * area.x,
+            pixels + static_cast<std::size_t>(row) * area.width, rowBytes);
+    cairo_surface_mark_dirty_rectangle(m_image, area.x, area.y, area.width, area.height);
+}
+
 void StageCanvas::redraw(const Clip* root, StageQuality quality, const StageOverlay& overlay, const std::vector<PixelRect>& areas)
 {
     const PixelRect whole{0, 0, Stage::WIDTH, Stage::HEIGHT};
+    std::optional<Rect> ink;
+    bool inkKnown = false;
     for (const PixelRect& area : areas) {
         if (area == whole) {
+            m_cache.clear();
             CairoStateSaver saver(m_context);
             drawWhole(m_context, root, quality);
             if (overlay)
                 overlay(m_context);
             continue;
         }
+        if (!inkKnown) {
+            ink = overlayInk(overlay);
+            inkKnown = true;
+        }
+        bool keepable = root && !meets(ink, area);
+        if (keepable) {
+            m_signature.clear();
+            m_renderer.signStageTouching(m_scratchContext, *root, area, m_signature);
+            if (const std::uint32_t* kept = m_cache.find(area, quality, m_signature)) {
+                paste(area, kept);
+                ++m_areasReused;
+                continue;
+            }
+        }
         drawPart(root, quality, overlay, area);
-        cairo_surface_flush(m_scratch);
-        CairoStateSaver saver(m_context);
-        cairo_set_operator(m_context, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(m_context, m_scratch, 0, 0);
-        cairo_rectangle(m_context, area.x, area.y, area.width, area.height);
-        cairo_fill(m_context);
+        copyPart(area);
+        if (keepable)
+            m_cache.keep(area, quality, m_signature, pixelAt(area.x, area.y), stride());
     }
     cairo_surface_flush(m_image);
 }
