@@ -2,14 +2,12 @@
 #include "runtime/Fetcher.h"
 
 #include "runtime/EventLoop.h"
+#include "runtime/RegularFileReader.h"
 
 #include <cassert>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 namespace kb {
 
@@ -77,50 +75,24 @@ static std::string tooLargeText()
     return "file too large (limit " + std::to_string(Fetcher::MAX_FILE_BYTES) + " bytes)";
 }
 
-// Runs on a worker thread. The file is opened without blocking (a FIFO in its place would otherwise hold the
-// worker until a writer came) and read only when it is a regular file within the size limit; a file that
-// grows past the limit while it is read is refused too.
+// Runs on a worker thread. Only a regular file within the size limit is read (see readRegularFile).
 static FetchResult readWholeFile(const std::string& fullPath)
 {
-    int descriptor = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0)
-        return {nullptr, systemErrorText(errno)};
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
-        FetchResult failed{nullptr, systemErrorText(errno)};
-        ::close(descriptor);
-        return failed;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        return {nullptr, "not a regular file"};
-    }
-    if (status.st_size > Fetcher::MAX_FILE_BYTES) {
-        ::close(descriptor);
-        return {nullptr, tooLargeText()};
-    }
     auto bytes = std::make_shared<Bytes>();
-    bytes->reserve(static_cast<std::size_t>(status.st_size));
-    std::uint8_t buffer[64 * 1024];
-    for (;;) {
-        ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0) {
-            FetchResult failed{nullptr, systemErrorText(errno)};
-            ::close(descriptor);
-            return failed;
-        }
-        if (count == 0)
-            break;
-        if (bytes->size() + static_cast<std::size_t>(count) > static_cast<std::size_t>(Fetcher::MAX_FILE_BYTES)) {
-            ::close(descriptor);
-            return {nullptr, tooLargeText()};
-        }
-        bytes->insert(bytes->end(), buffer, buffer + count);
+    RegularFileRead read = readRegularFile(fullPath, Fetcher::MAX_FILE_BYTES, *bytes);
+    switch (read.status) {
+    case RegularFileStatus::Read:
+        return {std::move(bytes), {}};
+    case RegularFileStatus::NotRegular:
+        return {nullptr, "not a regular file"};
+    case RegularFileStatus::TooLarge:
+        return {nullptr, tooLargeText()};
+    case RegularFileStatus::OpenFailed:
+    case RegularFileStatus::StatFailed:
+    case RegularFileStatus::ReadFailed:
+        break;
     }
-    ::close(descriptor);
-    return {std::move(bytes), {}};
+    return {nullptr, systemErrorText(read.error)};
 }
 
 FetchStart Fetcher::start(const std::string& path, std::function<void(FetchResult)> onDone)

@@ -1,6 +1,8 @@
 // Key-value stores: locating the folder, reading (with corrupt files moved aside) and the atomic flush.
 #include "runtime/KeyValueStore.h"
 
+#include "runtime/RegularFileReader.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
@@ -11,7 +13,6 @@
 #include <filesystem>
 #include <optional>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kb {
@@ -89,53 +90,31 @@ void KeyValueStore::remove(const std::string& key) { m_values.erase(key); }
 
 enum class ReadOutcome { Read, Missing, Refused };
 
-// Reads the store file into `text`; on Refused, `problem` says why. The file is opened without blocking and
-// checked to be a regular file of at most MAX_FILE_BYTES before anything is read, so a FIFO, a device or a
-// huge file in its place is refused at once.
+// Reads the store file into `text`; on Refused, `problem` says why. Only a regular file of at most
+// MAX_FILE_BYTES is read (see readRegularFile), so a FIFO, a device or a huge file in its place is refused at once.
 static ReadOutcome readStoreFile(const std::string& path, std::string& text, std::string& problem)
 {
-    int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0) {
-        if (errno == ENOENT)
+    RegularFileRead read = readRegularFile(path, KeyValueStore::MAX_FILE_BYTES, text);
+    switch (read.status) {
+    case RegularFileStatus::Read:
+        return ReadOutcome::Read;
+    case RegularFileStatus::OpenFailed:
+        if (read.error == ENOENT)
             return ReadOutcome::Missing;
-        problem = std::string("cannot open: ") + std::strerror(errno);
-        return ReadOutcome::Refused;
-    }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
+        problem = std::string("cannot open: ") + std::strerror(read.error);
+        break;
+    case RegularFileStatus::StatFailed:
+    case RegularFileStatus::NotRegular:
         problem = "not a regular file";
-        return ReadOutcome::Refused;
+        break;
+    case RegularFileStatus::TooLarge:
+        problem = "larger than " + std::to_string(KeyValueStore::MAX_FILE_BYTES) + " bytes";
+        break;
+    case RegularFileStatus::ReadFailed:
+        problem = std::string("cannot read: ") + std::strerror(read.error);
+        break;
     }
-    const std::string tooLarge = "larger than " + std::to_string(KeyValueStore::MAX_FILE_BYTES) + " bytes";
-    if (static_cast<std::uint64_t>(status.st_size) > KeyValueStore::MAX_FILE_BYTES) {
-        ::close(descriptor);
-        problem = tooLarge;
-        return ReadOutcome::Refused;
-    }
-    text.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[16 * 1024];
-    for (;;) {
-        ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0) {
-            problem = std::string("cannot read: ") + std::strerror(errno);
-            ::close(descriptor);
-            return ReadOutcome::Refused;
-        }
-        if (count == 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(count));
-        // The file may grow while it is read.
-        if (text.size() > KeyValueStore::MAX_FILE_BYTES) {
-            ::close(descriptor);
-            problem = tooLarge;
-            return ReadOutcome::Refused;
-        }
-    }
-    ::close(descriptor);
-    return ReadOutcome::Read;
+    return ReadOutcome::Refused;
 }
 
 namespace {
