@@ -13,7 +13,7 @@
 #include "runtime/Trace.h"
 #include "runtime/platform/headless/ScriptParser.h"
 #include "runtime/platform/headless/ScriptRunner.h"
-#include "runtime/platform/cairo/Renderer.h"
+#include "runtime/platform/cairo/BannerOverlay.h"
 #include "runtime/platform/sdl/Window.h"
 #include "runtime/platform/sdl/WindowLoop.h"
 
@@ -152,10 +152,7 @@ int runWindow(const CommandLine& options, Prepared& prepared, ClassRegistry& reg
     if (!setUpRoot(stage, registry, error))
         return fail(EXIT_START_FAILED, error);
     // The banner shows once the app's start-up asks for it.
-    StageOverlay banner = [](cairo_t* context) {
-        if (Banner::current().isShown())
-            Renderer::drawBannerPlaceholder(context, Banner::current().unitId());
-    };
+    StageOverlay banner = bannerOverlay();
     window->setFullRedraw(options.fullRedraw || isFullRedrawForced());
     runWindowLoop(*window, loop, stage, banner);
     return EXIT_OK;

@@ -10,11 +10,11 @@
 #include "app/AssetLocation.h"
 #include "belts/slots/SlotOperations.h"
 #include "runtime/AssetLibrary.h"
-#include "runtime/Banner.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/EventLoop.h"
 #include "runtime/KeyValueStore.h"
 #include "runtime/Stage.h"
+#include "runtime/platform/cairo/BannerOverlay.h"
 #include "runtime/platform/sdl/Window.h"
 #include "runtime/platform/sdl/WindowLoop.h"
 
@@ -98,10 +98,7 @@ int main(int argc, char** argv)
     AppServices services(ServicesKind::Window, assets->fetchRoot(), assets->embeddedSoundsDirectory(), "");
     Stage stage;
     stage.setRoot(registry.create("AppRoot"));
-    StageOverlay banner = [](cairo_t* context) {
-        if (Banner::current().isShown())
-            Renderer::drawBannerPlaceholder(context, Banner::current().unitId());
-    };
+    StageOverlay banner = bannerOverlay();
     std::printf("presenting through: %s; %lld s per measurement\n", window->presenterName().c_str(),
         static_cast<long long>(measureMs / 1000));
     std::printf("%-28s %-12s %14s %16s\n", "state", "redraw", "CPU % of core", "frames presented");

@@ -123,10 +123,12 @@ void Stage::runDisplayFrame()
 void Stage::advance(const Clip::Ptr& clip)
 {
     Clip& node = *clip;
-    int frames = node.totalFrames();
-    if (node.m_setUpDone && node.m_playing && frames > 1) {
-        node.enterFrame(node.m_currentFrame == frames ? 1 : node.m_currentFrame + 1, false);
-        m_entered.push_back(clip);
+    // Most clips stand still: their symbol (another cache line) is read only for those that play.
+    if (node.m_setUpDone && node.m_playing) {
+        if (int frames = node.totalFrames(); frames > 1) {
+            node.enterFrame(node.m_currentFrame == frames ? 1 : node.m_currentFrame + 1, false);
+            m_entered.push_back(clip);
+        }
     }
     for (const auto& child : node.m_children)
         advance(child);

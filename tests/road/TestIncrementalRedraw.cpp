@@ -6,11 +6,11 @@
 #include "app/AssetLocation.h"
 #include "app/DemoScript.h"
 #include "runtime/AssetLibrary.h"
-#include "runtime/Banner.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/EventLoop.h"
 #include "runtime/KeyValueStore.h"
 #include "runtime/Stage.h"
+#include "runtime/platform/cairo/BannerOverlay.h"
 #include "runtime/platform/cairo/Screenshot.h"
 #include "runtime/platform/cairo/StageCanvas.h"
 #include "runtime/platform/headless/ScriptParser.h"
@@ -25,13 +25,6 @@
 using namespace kb;
 
 namespace {
-
-// The banner placeholder over the stage, as the window draws it.
-void drawBanner(cairo_t* context)
-{
-    if (Banner::hasCurrent() && Banner::current().isShown())
-        Renderer::drawBannerPlaceholder(context, Banner::current().unitId());
-}
 
 // The first pixel where the two stage images differ, as "x,y", or "".
 std::string firstDifference(cairo_surface_t* first, cairo_surface_t* second)
@@ -88,6 +81,8 @@ void runScript(StageQuality quality, const char* scriptText, Drawn& drawn)
 
     StageCanvas canvas;
     ASSERT_EQ(canvas.problem(), "");
+    // The banner as the window draws it; its stated reach decides which areas may take kept pixels.
+    const StageOverlay banner = bannerOverlay();
     std::uint64_t mismatches = 0;
     ScriptRunner runner(stage, loop);
     runner.setProbe(services.scriptedProbe());
@@ -99,8 +94,8 @@ void runScript(StageQuality quality, const char* scriptText, Drawn& drawn)
             ++drawn.framesDrawingPart;
         for (const PixelRect& area : areas)
             drawn.areaDrawn += area.area();
-        canvas.redraw(stage.root().get(), stage.quality(), drawBanner, areas);
-        SurfacePtr whole = renderStageImage(*stage.root(), stage.quality(), drawBanner);
+        canvas.redraw(stage.root().get(), stage.quality(), banner, areas);
+        SurfacePtr whole = renderStageImage(*stage.root(), stage.quality(), banner);
         if (std::string at = firstDifference(canvas.image(), whole.get()); !at.empty() && ++mismatches <= 5)
             ADD_FAILURE() << "frame " << stage.frameCount() << ": the incremental picture differs at " << at
                           << " (" << areas.size() << " areas redrawn)";

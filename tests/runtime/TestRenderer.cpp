@@ -1,6 +1,8 @@
 // Drawing the clip tree with cairo: a known scene checked pixel by pixel (through a PNG round trip), stage
 // quality's antialiasing, text alignment, the banner placeholder, screenshot failures, and the kept picture
 // taking the pixels of an area drawn by the same steps before, and only then.
+#include "runtime/Banner.h"
+#include "runtime/platform/cairo/BannerOverlay.h"
 #include "runtime/platform/cairo/Renderer.h"
 #include "runtime/platform/cairo/Screenshot.h"
 #include "runtime/platform/cairo/StageCanvas.h"
@@ -303,8 +305,9 @@ TEST(Renderer, BannerPlaceholderIsALightBoxWithWritingAtTheTopLeft)
 {
     PictureClips clips;
     auto root = clips.make("root", {});
-    SurfacePtr image = renderStageImage(*root, StageQuality::Medium,
-        [](cairo_t* context) { Renderer::drawBannerPlaceholder(context, "unit-0042"); });
+    StageOverlay banner;
+    banner.draw = [](cairo_t* context) { Renderer::drawBannerPlaceholder(context, "unit-0042"); };
+    SurfacePtr image = renderStageImage(*root, StageQuality::Medium, banner);
 
     Pixel light = pixelAt(image.get(), 300, 10);
     EXPECT_GT(light.red + light.green + light.blue, 3 * 200) << light;
@@ -380,17 +383,28 @@ TEST_F(RenderedScene, AnAreaDrawnByTheSameStepsAgainTakesTheKeptPixels)
     EXPECT_EQ(canvas.areasReused(), 1u);
     expectWholeRedraw(canvas, *m_root, StageQuality::Medium, {});
     // An overlay that paints away from the area leaves them usable.
-    StageOverlay elsewhere = [](cairo_t* context) {
+    StageOverlay elsewhere;
+    int drawsElsewhere = 0;
+    elsewhere.draw = [&drawsElsewhere](cairo_t* context) {
+        ++drawsElsewhere;
         cairo_rectangle(context, 10, Stage::HEIGHT - 8, 20, 5);
         cairo_fill(context);
     };
     canvas.redraw(m_root.get(), StageQuality::Medium, elsewhere, {SCENE_AREA});
     EXPECT_EQ(canvas.areasReused(), 2u);
+    EXPECT_EQ(drawsElsewhere, 1) << "an overlay that does not say where it paints is drawn aside to find out";
+    // One that says so is taken at its word, and not drawn at all for an area that takes kept pixels.
+    elsewhere.reach = [] { return std::optional<Rect>(Rect{10, Stage::HEIGHT - 8, 20, 5}); };
+    canvas.redraw(m_root.get(), StageQuality::Medium, elsewhere, {SCENE_AREA});
+    EXPECT_EQ(canvas.areasReused(), 3u);
+    EXPECT_EQ(drawsElsewhere, 1);
+    // The rows the overlay paints lie outside the area, so they are as the last whole redraw left them.
+    expectWholeRedraw(canvas, *m_root, StageQuality::Medium, {});
 
     // A whole redraw forgets them.
     canvas.redrawAll(m_root.get(), StageQuality::Medium, {});
     canvas.redraw(m_root.get(), StageQuality::Medium, {}, {SCENE_AREA});
-    EXPECT_EQ(canvas.areasReused(), 2u);
+    EXPECT_EQ(canvas.areasReused(), 3u);
 }
 
 TEST(StageCanvas, AnyChangeToWhatDrawsTheAreaDrawsItAgain)
@@ -419,7 +433,7 @@ TEST(StageCanvas, AnyChangeToWhatDrawsTheAreaDrawsItAgain)
         {"a child removed", [](Clip& root, auto&, auto&, auto&) { root.removeChild(root.findByPath("triangle")); }},
         {"quality", [](Clip&, StageQuality& quality, auto&, auto&) { quality = StageQuality::High; }},
         {"an overlay painting into the area", [](Clip&, auto&, StageOverlay& overlay, auto&) {
-             overlay = [](cairo_t* context) { Renderer::drawBannerPlaceholder(context, "unit"); };
+             overlay.draw = [](cairo_t* context) { Renderer::drawBannerPlaceholder(context, "unit"); };
          }},
         {"the area", [](Clip&, auto&, auto&, PixelRect& area) { area.height -= 1; }},
     };
@@ -491,4 +505,45 @@ TEST(DrawSignature, EqualOnlyWithEveryNumberAndPictureTheSame)
     outside.endGroup();
     outside.addPicture(matrix, original);
     EXPECT_FALSE(outside == kept);
+}
+
+// The box cairo's recording of the overlay says it paints in, or none.
+static std::optional<Rect> recordedInk(const StageOverlay& overlay)
+{
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* context = cairo_create(recording);
+    overlay(context);
+    cairo_destroy(context);
+    double x = 0, y = 0, width = 0, height = 0;
+    cairo_recording_surface_ink_extents(recording, &x, &y, &width, &height);
+    cairo_surface_destroy(recording);
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return Rect{x, y, width, height};
+}
+
+TEST(BannerOverlay, ReachesAllItPaintsWhileShownAndNothingOtherwise)
+{
+    const StageOverlay overlay = bannerOverlay();
+    ASSERT_TRUE(overlay.reach);
+    EXPECT_FALSE(overlay.reach()) << "no banner made";
+    EXPECT_FALSE(recordedInk(overlay));
+
+    Banner banner;
+    ASSERT_TRUE(banner.initialize());
+    EXPECT_FALSE(overlay.reach()) << "made, not shown";
+    EXPECT_FALSE(recordedInk(overlay));
+
+    ASSERT_TRUE(banner.show(Banner::configuredUnitId()));
+    std::optional<Rect> reach = overlay.reach();
+    std::optional<Rect> ink = recordedInk(overlay);
+    ASSERT_TRUE(reach);
+    ASSERT_TRUE(ink);
+    EXPECT_LE(reach->x, ink->x);
+    EXPECT_LE(reach->y, ink->y);
+    EXPECT_GE(reach->right(), ink->right());
+    EXPECT_GE(reach->bottom(), ink->bottom());
+    // Not so wide that it keeps the areas beside it from taking kept pixels.
+    EXPECT_LE(reach->right(), Banner::WIDTH + Renderer::BANNER_BORDER_WIDTH);
+    EXPECT_LE(reach->bottom(), Banner::HEIGHT + Renderer::BANNER_BORDER_WIDTH);
 }

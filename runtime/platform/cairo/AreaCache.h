@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <vector>
 
 namespace kb {
@@ -34,11 +33,15 @@ private:
     struct Entry {
         PixelRect area;
         StageQuality quality;
+        std::uint64_t lastUse; ///< The use count when it was last kept or found.
         DrawSignature signature;
         std::vector<std::uint32_t> pixels;
     };
 
-    std::list<Entry> m_entries; ///< Most lately used first.
+    // Every redrawn area looks through all of them: side by side in memory, the look costs no more than
+    // reading them in turn (a list's scattered nodes cost a cache miss each).
+    std::vector<Entry> m_entries;
+    std::uint64_t m_uses = 0;
     std::size_t m_bytes = 0;
 };
 

@@ -1,6 +1,7 @@
 // Drawing the clip tree with cairo: transforms, alpha groups bounded to their content, pictures and text.
 #include "runtime/platform/cairo/Renderer.h"
 
+#include "runtime/Banner.h"
 #include "runtime/platform/cairo/CairoStateSaver.h"
 #include "runtime/platform/cairo/ClipGeometry.h"
 
@@ -286,15 +287,15 @@ void Renderer::drawText(cairo_t* context, const Shape& shape)
 
 void Renderer::drawBannerPlaceholder(cairo_t* context, const std::string& unitId)
 {
-    constexpr double width = 320;
-    constexpr double height = 50;
+    constexpr double width = Banner::WIDTH;
+    constexpr double height = Banner::HEIGHT;
     constexpr double badgeWidth = 40;
     CairoStateSaver saver(context);
     cairo_rectangle(context, 0, 0, width, height);
     cairo_set_source_rgb(context, 0.94, 0.94, 0.91);
     cairo_fill_preserve(context);
     cairo_set_source_rgb(context, 0.55, 0.55, 0.52);
-    cairo_set_line_width(context, 2);
+    cairo_set_line_width(context, BANNER_BORDER_WIDTH);
     cairo_stroke(context);
 
     cairo_rectangle(context, 6, 13, badgeWidth - 8, 24);

@@ -65,12 +65,15 @@ void StageCanvas::drawWhole(cairo_t* context, const Clip* root, StageQuality qua
     cairo_paint(context);
 }
 
-// The box the overlay can paint in, empty when it paints nothing: it is drawn aside (recorded, not rasterised)
-// once per redraw, so that the areas it misses can use kept pixels, whose steps hold none of the overlay's.
+// The box the overlay can paint in, empty when it paints nothing, so that the areas it misses can use kept
+// pixels, whose steps hold none of the overlay's. An overlay that does not say is drawn aside (recorded, not
+// rasterised) once per redraw.
 static std::optional<Rect> overlayInk(const StageOverlay& overlay)
 {
     if (!overlay)
         return std::nullopt;
+    if (overlay.reach)
+        return overlay.reach();
     cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
     cairo_t* context = cairo_create(recording);
     overlay(context);

@@ -1,13 +1,12 @@
 // Running script commands: time, touches by path or point, dumps, screenshots and the scripted probe.
 #include "runtime/platform/headless/ScriptRunner.h"
 
-#include "runtime/Banner.h"
 #include "runtime/Clip.h"
 #include "runtime/EventLoop.h"
 #include "runtime/Probe.h"
 #include "runtime/Stage.h"
 #include "runtime/Trace.h"
-#include "runtime/platform/cairo/Renderer.h"
+#include "runtime/platform/cairo/BannerOverlay.h"
 #include "runtime/platform/cairo/Screenshot.h"
 #include "runtime/platform/headless/ClipDump.h"
 #include "runtime/platform/headless/ScriptPath.h"
@@ -111,13 +110,8 @@ std::string ScriptRunner::screenshot(const std::string& file)
     const auto& root = m_stage.root();
     if (!root)
         return "screenshot: the stage has no root";
-    StageOverlay banner;
-    if (Banner::hasCurrent() && Banner::current().isShown()) {
-        std::string unitId = Banner::current().unitId();
-        banner = [unitId](cairo_t* context) { Renderer::drawBannerPlaceholder(context, unitId); };
-    }
     std::string error;
-    if (!writeScreenshot(*root, m_stage.quality(), file, error, banner))
+    if (!writeScreenshot(*root, m_stage.quality(), file, error, bannerOverlay()))
         return "screenshot: " + error;
     return {};
 }

@@ -172,8 +172,9 @@ void Window::pumpEvents(Stage& stage)
 void Window::waitForEvents(Stage& stage, int timeoutMs)
 {
     SDL_Event event;
-    if (timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) : SDL_PollEvent(&event))
-        handleEvent(event, stage);
+    if (!(timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) : SDL_PollEvent(&event)))
+        return; // SDL looked at its sources before it gave up: nothing was waiting.
+    handleEvent(event, stage);
     pumpEvents(stage);
 }
 

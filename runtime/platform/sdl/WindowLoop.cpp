@@ -40,16 +40,26 @@ std::uint64_t runWindowLoop(Window& window, EventLoop& loop, Stage& stage, const
     std::uint64_t framesRun = 0;
     FramePacer pacer(loop.nowMs(), stage.frameCount());
     stage.damage().setTracking(true);
+    // Each look at SDL's queue asks the X server's connection (and SDL's other sources) for news, which costs
+    // more than the rest of a still frame: a wait reads the input, so the input is read again before a frame
+    // only when no wait came since the last one (the loop is behind).
+    bool inputRead = false;
     while (!window.isCloseRequested()) {
         loop.runUntil(loop.nowMs());
-        window.pumpEvents(stage);
         if (window.isCloseRequested())
             break;
         std::int64_t frameDueMs = pacer.dueMs(stage.frameCount());
         if (loop.nowMs() < frameDueMs) {
             waitForNextDue(window, loop, stage, frameDueMs);
+            inputRead = true;
             continue;
         }
+        if (!inputRead) {
+            window.pumpEvents(stage);
+            if (window.isCloseRequested())
+                break;
+        }
+        inputRead = false;
         stage.runDisplayFrame();
         ++framesRun;
         window.presentChanges(stage.root().get(), stage.quality(), overlay, stage.damage());
