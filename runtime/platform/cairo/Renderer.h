@@ -44,9 +44,10 @@ public:
     /// Draws `clip` and its subtree in the context's current state, without background or quality set-up.
     void drawClip(cairo_t* context, const Clip& clip);
 
+    /// The width of the line stroked on the banner placeholder's edges.
+    static constexpr double BANNER_BORDER_WIDTH = 2;
     /// The advertising banner placeholder: a light 320 by 50 box at the stage's top left that reads "Ad" and
     /// the unit identifier, with a border BANNER_BORDER_WIDTH wide stroked on the box's edges.
-    static constexpr double BANNER_BORDER_WIDTH = 2;
     static void drawBannerPlaceholder(cairo_t* context, const std::string& unitId);
 
     /// The cairo antialiasing mode that stands for `quality` (shapes; text follows the same setting).
